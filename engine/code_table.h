@@ -1,0 +1,63 @@
+// The fixed code table: the 32 symbols of the reduced alphabet in rank order,
+// each with its display label and its bit code. Frequent German symbols rank
+// first and get the shortest codes (3 bits for space and E, 6 bits from M on).
+// Everything here is constant data and pure lookups.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace coding {
+
+struct CodeEntry {
+  unsigned Rank;           // 1..32; also the entry's row in the code-table grid
+  char Symbol;             // one Windows-1252 character of the reduced alphabet
+  std::string_view Label;  // "SPACE" for the space, otherwise the symbol itself
+  std::string_view Code;   // 3 to 6 characters '0'/'1', most significant bit first
+};
+
+inline constexpr std::size_t kSymbolCount = 32;
+
+inline constexpr std::array<CodeEntry, kSymbolCount> CodeTable = {{
+    {1, ' ', "SPACE", "000"},    {2, 'E', "E", "001"},        {3, 'N', "N", "0000"},
+    {4, 'I', "I", "0001"},       {5, 'S', "S", "0010"},       {6, 'R', "R", "0011"},
+    {7, 'A', "A", "00000"},      {8, 'T', "T", "00001"},      {9, 'D', "D", "00010"},
+    {10, 'H', "H", "00011"},     {11, 'U', "U", "00100"},     {12, 'L', "L", "00101"},
+    {13, 'C', "C", "00110"},     {14, 'G', "G", "00111"},     {15, 'M', "M", "000000"},
+    {16, 'O', "O", "000001"},    {17, 'B', "B", "000010"},    {18, 'W', "W", "000011"},
+    {19, 'F', "F", "000100"},    {20, 'K', "K", "000101"},    {21, 'Z', "Z", "000110"},
+    {22, 'P', "P", "000111"},    {23, 'V', "V", "001000"},    {24, 'J', "J", "001001"},
+    {25, 'Y', "Y", "001010"},    {26, 'X', "X", "001011"},    {27, '.', ".", "001100"},
+    {28, ',', ",", "001101"},    {29, 'Q', "Q", "001110"},    {30, ':', ":", "001111"},
+    {31, '-', "-", "010000"},    {32, '#', "#", "010001"},
+}};
+
+namespace detail {
+
+// Index of 256 places by character code: the rank of the symbol, 0 for none.
+inline constexpr std::array<unsigned char, 256> kRankBySymbol = [] {
+  std::array<unsigned char, 256> ranks{};
+  for (const CodeEntry& entry : CodeTable) {
+    ranks[static_cast<unsigned char>(entry.Symbol)] = static_cast<unsigned char>(entry.Rank);
+  }
+  return ranks;
+}();
+
+}  // namespace detail
+
+// The entry of the given rank; `rank` must lie in 1..32.
+constexpr const CodeEntry& EntryByRank(unsigned rank) { return CodeTable[rank - 1]; }
+
+// The entry whose symbol is `c`, or nullptr when `c` is outside the reduced alphabet.
+constexpr const CodeEntry* EntryBySymbol(char c) {
+  const unsigned rank = detail::kRankBySymbol[static_cast<unsigned char>(c)];
+  return rank == 0 ? nullptr : &CodeTable[rank - 1];
+}
+
+// True for exactly the 32 symbols of the reduced alphabet.
+constexpr bool InReducedAlphabet(char c) {
+  return detail::kRankBySymbol[static_cast<unsigned char>(c)] != 0;
+}
+
+}  // namespace coding

@@ -1,0 +1,49 @@
+#include "engine/symbol_counting.h"
+
+#include <algorithm>
+
+namespace coding {
+namespace {
+
+constexpr std::size_t kNoSlot = 0xFF;
+
+constexpr std::array<unsigned char, 256> kSlots = [] {
+  std::array<unsigned char, 256> slots{};
+  slots.fill(kNoSlot);
+  slots[' '] = 0;
+  for (unsigned letter = 0; letter < 26; ++letter) {
+    slots['A' + letter] = static_cast<unsigned char>(letter + 1);
+  }
+  slots['.'] = 27;
+  slots[','] = 28;
+  slots[':'] = 29;
+  slots['-'] = 30;
+  slots['#'] = 31;
+  return slots;
+}();
+
+}  // namespace
+
+std::optional<std::size_t> SlotOf(char c) {
+  const std::size_t slot = kSlots[static_cast<unsigned char>(c)];
+  if (slot == kNoSlot) return std::nullopt;
+  return slot;
+}
+
+void CountSymbols(std::string_view cleaned, std::uint32_t n, SymbolCounts& counts) {
+  const std::string_view counted = cleaned.substr(0, std::min<std::size_t>(n, cleaned.size()));
+  for (const char c : counted) {
+    const std::size_t slot = kSlots[static_cast<unsigned char>(c)];
+    if (slot != kNoSlot) ++counts[slot];
+  }
+}
+
+std::array<std::string, kSymbolCount> CountColumn(const SymbolCounts& counts) {
+  std::array<std::string, kSymbolCount> column;
+  for (const CodeEntry& entry : CodeTable) {
+    column[entry.Rank - 1] = std::to_string(counts[*SlotOf(entry.Symbol)]);
+  }
+  return column;
+}
+
+}  // namespace coding

@@ -1,0 +1,100 @@
+#include "engine/text_cleaning.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/code_table.h"
+
+namespace coding {
+namespace {
+
+constexpr std::array<std::string_view, 256> kReplacements = [] {
+  std::array<std::string_view, 256> words{};
+  constexpr std::array<std::string_view, 10> kDigits = {"NULL", "EINS",  "ZWEI",   "DREI", "VIER",
+                                                        "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
+  for (unsigned d = 0; d < 10; ++d) words['0' + d] = kDigits[d];
+  words[0xC4] = words[0xE4] = "AE";  // Ä ä
+  words[0xD6] = words[0xF6] = "OE";  // Ö ö
+  words[0xDC] = words[0xFC] = "UE";  // Ü ü
+  words[0xDF] = "SZ";                // ß
+  return words;
+}();
+
+// What one input character does to the working text's length once its step
+// (or its share of a step) has run: removed -1, replaced +word-1, kept 0.
+constexpr std::int64_t LengthChange(char c) {
+  const char upper = UpperCase(c);
+  if (InReducedAlphabet(upper)) return 0;
+  const std::string_view word = kReplacements[static_cast<unsigned char>(upper)];
+  return word.empty() ? -1 : static_cast<std::int64_t>(word.size()) - 1;
+}
+
+}  // namespace
+
+std::string_view ReplacementOf(char c) { return kReplacements[static_cast<unsigned char>(c)]; }
+
+bool IsAdmitted(char c) { return InReducedAlphabet(c) || !ReplacementOf(c).empty(); }
+
+std::string CleanText(std::string_view input, CleanProgress progress) {
+  std::string text(input);
+  if (text.empty()) {
+    progress(CleanStep{text, 0, 0, 0, 0});
+    return text;
+  }
+
+  std::size_t p = 0;  // 0-based current position
+  for (;;) {
+    const std::size_t offset = p;
+    std::size_t removed = 1;  // the character at p is always rewritten
+    std::size_t inserted = 1;
+    bool removal = false;
+
+    text[p] = UpperCase(text[p]);
+    if (!IsAdmitted(text[p])) {
+      text.erase(p, 1);
+      removal = true;
+      inserted = 0;
+    }
+    if (!text.empty()) {
+      if (p < text.size()) {
+        const std::string_view word = ReplacementOf(text[p]);
+        if (!word.empty()) {
+          // After a removal the replaced character is the one that moved up,
+          // so the step also consumed that character of the previous text.
+          if (removal) removed = 2;
+          text.replace(p, 1, word);
+          inserted = word.size();
+          p += word.size() - 1;
+        }
+      }
+      if (!removal) ++p;
+    }
+
+    const auto length = static_cast<std::uint32_t>(text.size());
+    progress(CleanStep{text, length, static_cast<std::uint32_t>(offset),
+                       static_cast<std::uint32_t>(removed), static_cast<std::uint32_t>(inserted)});
+    if (p >= text.size()) return text;
+  }
+}
+
+std::uint64_t LargestWorkingLength(std::string_view input) {
+  // Every report's length is the input length plus the changes of the input
+  // characters consumed so far. The one prefix that is never reported (a
+  // removal whose moved-up character is replaced in the same step) is shorter
+  // than the report that follows it, so the largest prefix sum after at least
+  // one character is the largest reported length.
+  const auto start = static_cast<std::int64_t>(input.size());
+  std::int64_t length = start;
+  std::int64_t largest = 0;
+  for (const char c : input) {
+    length += LengthChange(c);
+    largest = std::max(largest, length);
+  }
+  return static_cast<std::uint64_t>(largest);
+}
+
+bool FitsCleaningLimit(std::string_view input) {
+  return input.size() <= kMaxTextLength && LargestWorkingLength(input) <= kMaxTextLength;
+}
+
+}  // namespace coding

@@ -1,0 +1,60 @@
+// Cleaning of an 8-bit Windows-1252 text into the reduced alphabet: letters
+// a-z are upper-cased, digits become German number words, umlauts and ß two
+// capitals, every other character is removed. The cleaning works one position
+// at a time and reports the whole working text after every step, because the
+// window shows each intermediate text; the step rule is therefore part of the
+// behaviour, not only the result.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/function_ref.h"
+
+namespace coding {
+
+// Longest working text a cleaning may reach. The window refuses inputs whose
+// cleaning would pass it before any step is taken.
+inline constexpr std::uint32_t kMaxTextLength = 65534;
+
+// One step of a cleaning, as reported to the progress receiver.
+struct CleanStep {
+  std::string_view Text;  // the whole working text after the step
+  std::uint32_t Length;   // Text's length
+  // How the step changed the working text of the previous report (the input,
+  // for the first step): at the 0-based Offset, Removed characters gave way
+  // to the Inserted characters that now stand at Text[Offset, Offset + Inserted).
+  // It lets a receiver update its copy in time proportional to the change.
+  std::uint32_t Offset;
+  std::uint32_t Removed;
+  std::uint32_t Inserted;
+};
+
+using CleanProgress = FunctionRef<void(const CleanStep&)>;
+
+// The word that `c` is written as ("NULL".."NEUN", "AE", "OE", "UE", "SZ"),
+// or an empty view for a character that is not replaced.
+std::string_view ReplacementOf(char c);
+
+// True for the 49 characters that survive the removal test: the reduced
+// alphabet, the digits and the seven umlauts and ß.
+bool IsAdmitted(char c);
+
+// Upper-cases a-z; every other character, ä, ö and ü included, stays as it is.
+constexpr char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+// Cleans `input` step by step and returns the cleaned text. `progress` is
+// called once after every step, the last one included; the last report
+// carries the result. An empty input gives one report of the empty text.
+std::string CleanText(std::string_view input, CleanProgress progress);
+
+// The largest length that any report of CleanText(input) would carry, found
+// in one pass without cleaning; 0 for an empty input.
+std::uint64_t LargestWorkingLength(std::string_view input);
+
+// True when `input` and every working text of its cleaning stay within
+// kMaxTextLength characters.
+bool FitsCleaningLimit(std::string_view input);
+
+}  // namespace coding
