@@ -1,0 +1,67 @@
+// TForm1: the program's one window. It builds the 25 controls at their fixed
+// places, binds each button to its handler and fills the code-table grid when
+// created; what the buttons do is the workflow controller's.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "ui/coding_state.h"
+#include "ui/workflow.h"
+
+namespace ui {
+
+inline constexpr std::string_view kFormCaption =
+    "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ";
+
+class TForm1 : public platform::TForm {
+ public:
+  explicit TForm1(CodingState& state = ModuleCodingState());
+
+  // Handlers, one per control event.
+  void BitBtn3Click();
+  void BitBtn4Click();
+  void BitBtn2Click();
+  void BitBtn5Click();
+  void FormCreate();
+  void BitBtn6Click();
+
+  CodingState& State() { return state_; }
+
+  // Controls, owned by their Qt parents.
+  platform::TPanel* Panel1;
+  platform::TStaticText* StaticText5;
+  platform::TStaticText* StaticText1;
+  platform::TStaticText* StaticText3;
+  platform::TStaticText* StaticText2;
+  platform::TStaticText* StaticText4;
+  platform::TGroupBox* GroupBox1;
+  platform::TGroupBox* GroupBox2;
+  platform::TGroupBox* GroupBox3;
+  platform::TStaticText* StaticText6;
+  platform::TStaticText* StaticText8;
+  platform::TEdit* Edit1;
+  platform::TMemo* Memo1;
+  platform::TBitBtn* BitBtn3;
+  platform::TBitBtn* BitBtn4;
+  platform::TStaticText* StaticText7;
+  platform::TMemo* Memo2;
+  platform::TBitBtn* BitBtn2;
+  platform::TBitBtn* BitBtn6;
+  platform::TStaticText* StaticText9;
+  platform::TEdit* Edit2;
+  platform::TBitBtn* BitBtn5;
+  platform::TBitBtn* BitBtn1;
+  platform::TStringGrid* StringGrid1;
+  platform::TStatusBar* StatusBar1;
+
+ private:
+  void CreateControls();
+  void CreateTexts();
+  void CreateButtons();
+
+  CodingState& state_;
+  std::unique_ptr<Workflow> workflow_;
+};
+
+}  // namespace ui
