@@ -1,0 +1,127 @@
+// Helpers shared by the engine tests: recorders that keep a copy of every
+// progress report, an independent one-pass translation into the reduced
+// alphabet to check the cleaning against, and a seeded generator of messy
+// Windows-1252 inputs.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/coding.h"
+
+namespace coding::testing {
+
+// The 32 symbols, written out here rather than taken from the engine.
+inline constexpr std::string_view kAlphabet = " #,-.:ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+inline bool IsAlphabetSymbol(char c) { return kAlphabet.find(c) != std::string_view::npos; }
+
+// What one input character becomes in the cleaned text, by the rule the
+// program promises its users: a-z upper-cased, digits as German number words,
+// umlauts and ß as two capitals, the 32 symbols kept, everything else dropped.
+inline std::string ExpectedCleaningOf(char c) {
+  static constexpr std::string_view kDigitWords[] = {"NULL", "EINS",  "ZWEI",   "DREI", "VIER",
+                                                     "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
+  const auto byte = static_cast<unsigned char>(c);
+  if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
+  if (c >= '0' && c <= '9') return std::string(kDigitWords[c - '0']);
+  switch (byte) {
+    case 0xC4: case 0xE4: return "AE";
+    case 0xD6: case 0xF6: return "OE";
+    case 0xDC: case 0xFC: return "UE";
+    case 0xDF: return "SZ";
+    default: break;
+  }
+  return IsAlphabetSymbol(c) ? std::string(1, c) : std::string();
+}
+
+inline std::string ExpectedCleaning(std::string_view input) {
+  std::string out;
+  for (const char c : input) out += ExpectedCleaningOf(c);
+  return out;
+}
+
+// Names a parameterised test after its table row's `name`.
+struct RowName {
+  template <class Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& row) const {
+    return std::string(row.param.name);
+  }
+};
+
+// An owned copy of one CleanStep.
+struct CleanReport {
+  std::string text;
+  std::uint32_t length = 0;
+  std::uint32_t offset = 0;
+  std::uint32_t removed = 0;
+  std::uint32_t inserted = 0;
+};
+
+struct CleanRecord {
+  std::string result;
+  std::vector<CleanReport> reports;
+};
+
+inline CleanRecord RecordCleaning(std::string_view input) {
+  CleanRecord record;
+  record.result = CleanText(input, [&](const CleanStep& step) {
+    record.reports.push_back({std::string(step.Text), step.Length, step.Offset, step.Removed, step.Inserted});
+  });
+  return record;
+}
+
+// An owned copy of one EncodeStep.
+struct EncodeReport {
+  std::string code_string;
+  std::uint32_t length = 0;
+  std::uint32_t bit_count = 0;
+  std::uint32_t appended = 0;
+};
+
+inline std::vector<EncodeReport> RecordEncoding(std::string_view cleaned, std::uint32_t n,
+                                                std::string& code_string) {
+  std::vector<EncodeReport> reports;
+  EncodeText(cleaned, n, code_string, [&](const EncodeStep& step) {
+    reports.push_back({std::string(step.CodeString), step.Length, step.BitCount, step.Appended});
+  });
+  return reports;
+}
+
+inline std::uint32_t CountBits(std::string_view code_string) {
+  std::uint32_t bits = 0;
+  for (const char c : code_string) bits += (c == '0' || c == '1') ? 1U : 0U;
+  return bits;
+}
+
+// Inputs of 0 to 40 bytes, mostly the characters that cleaning treats
+// specially (letters, digits, umlauts, marks, CR LF, NUL), with some bytes
+// drawn from the whole range so that nothing is left out.
+inline std::string RandomMessyInput(std::mt19937& rng) {
+  static constexpr std::string_view kUmlauts = "\xC4\xD6\xDC\xDF\xE4\xF6\xFC";
+  static constexpr std::string_view kRemoved = "!?;/@_()\"'[]{}\t\xE9\xE0\xFF\x80\xA0";
+  auto pick = [&rng](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  std::string input;
+  const std::size_t length = pick(41);
+  while (input.size() < length) {
+    switch (pick(10)) {
+      case 0: case 1: input += static_cast<char>('a' + pick(26)); break;
+      case 2: input += static_cast<char>('A' + pick(26)); break;
+      case 3: input += static_cast<char>('0' + pick(10)); break;
+      case 4: input += kUmlauts[pick(kUmlauts.size())]; break;
+      case 5: input += " #,-.:"[pick(6)]; break;
+      case 6: input += kRemoved[pick(kRemoved.size())]; break;
+      case 7: input += "\r\n"; break;
+      case 8: input += '\0'; break;
+      default: input += static_cast<char>(pick(256)); break;
+    }
+  }
+  return input;
+}
+
+}  // namespace coding::testing
