@@ -1,0 +1,70 @@
+// A fresh main window on a fresh coding state for each test, shown offscreen,
+// with helpers that press buttons, answer the message box and read back the
+// whole visible state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/coding.h"
+#include "platform/pending_updates.h"
+#include "ui/main_form.h"
+
+namespace ui::testing {
+
+// What a message box showed before the test closed it.
+struct BoxSeen {
+  std::string Title;
+  std::string Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  int ButtonCount = 0;
+  std::string FirstButton;
+};
+
+// Everything of the window that the commands change.
+struct VisibleState {
+  std::string Memo1;
+  std::string Memo2;
+  std::string Edit1;
+  std::string Edit2;
+  std::string Panel1;
+  std::string Panel3;
+  std::array<std::string, coding::kSymbolCount> Counts;
+  std::array<bool, 5> Enabled;  // BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6
+  std::string LayoutCaption;
+
+  bool operator==(const VisibleState&) const = default;
+};
+
+VisibleState ReadVisibleState(TForm1& form);
+std::string DescribeState(const VisibleState& state);
+
+// Arranges for the next modal box to be read and closed with its first
+// button as soon as it opens; `seen` receives what it showed.
+void AnswerNextBox(std::optional<BoxSeen>& seen);
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Sets the input memo as the user would leave it (lines joined by CR LF).
+  void SetInput(std::string_view text);
+  // Presses the button through its click, as a mouse click does.
+  void Press(platform::TBitBtn* button);
+  // Presses "Eingabetext bereigen" and answers a message box if one opens.
+  std::optional<BoxSeen> Clean();
+  void Flush();
+
+  CodingState state_;
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace ui::testing
