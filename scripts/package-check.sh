@@ -114,7 +114,7 @@ if [[ "$mode" == install ]]; then
   [[ -f /usr/share/qt6/translations/qtbase_de.qm ]] ||
     Fail "Qt's German translations (qtbase_de.qm) are not installed"
 else
-  Step "unpacked into $unpacked (not root: nothing installed)"
+  Step "unpacked into $unpacked (nothing installed)"
   program="$unpacked/usr/bin/$kPackage"
 fi
 [[ -x "$program" ]] || Fail "$program is not an executable"
