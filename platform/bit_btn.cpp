@@ -1,0 +1,92 @@
+#include "platform/bit_btn.h"
+
+#include <QEvent>
+#include <QShortcutEvent>
+
+#include "platform/application.h"
+#include "platform/bit_btn_glyphs.h"
+#include "platform/win1252.h"
+
+namespace platform {
+namespace {
+
+constexpr int kGlyphSize = 18;
+
+std::string_view KindCaption(TBitBtnKind kind) {
+  switch (kind) {
+    case TBitBtnKind::bkOK: return "OK";
+    case TBitBtnKind::bkCancel: return "Abbrechen";
+    case TBitBtnKind::bkClose: return "S&chlie\xDF" "en";
+    case TBitBtnKind::bkIgnore: return "&Ignorieren";
+    case TBitBtnKind::bkRetry: return "&Wiederholen";
+    case TBitBtnKind::bkCustom: break;
+  }
+  return {};
+}
+
+char ToUpperWin1252(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 0x20);
+  // à ... þ except ÷; ß and ÿ have no capital in the code page.
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 0x20);
+  return static_cast<char>(c);
+}
+
+}  // namespace
+
+TBitBtn::TBitBtn(QWidget* parent) : TControl(parent) {
+  // A focused button takes Enter itself; outside a QDialog Qt otherwise
+  // leaves autoDefault off.
+  setAutoDefault(true);
+  setIconSize(QSize(kGlyphSize, kGlyphSize));
+  connect(this, &QAbstractButton::clicked, this, [this] { Click(); });
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+  kind_ = kind;
+  setIcon(KindGlyph(kind));
+  UpdateCaption();
+}
+
+std::string TBitBtn::Caption() const {
+  return own_caption_.empty() ? std::string(KindCaption(kind_)) : own_caption_;
+}
+
+void TBitBtn::SetCaption(std::string_view caption) {
+  if (caption == own_caption_) return;
+  own_caption_.assign(caption);
+  UpdateCaption();
+}
+
+char TBitBtn::Mnemonic() const {
+  const std::string caption = Caption();
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {  // "&&" is a literal ampersand
+      ++i;
+      continue;
+    }
+    return ToUpperWin1252(static_cast<unsigned char>(caption[i + 1]));
+  }
+  return 0;
+}
+
+void TBitBtn::Click() {
+  if (!isEnabled()) return;
+  if (kind_ == TBitBtnKind::bkClose) {
+    window()->close();
+    return;
+  }
+  if (OnClick) RunHandler(OnClick);
+}
+
+bool TBitBtn::event(QEvent* e) {
+  if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+    Click();
+    return true;
+  }
+  return TControl::event(e);
+}
+
+void TBitBtn::UpdateCaption() { setText(ToQString(Caption())); }
+
+}  // namespace platform

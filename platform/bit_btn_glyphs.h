@@ -1,0 +1,18 @@
+// The pictures of the button kinds, drawn at run time so that the program
+// carries no image files: 18 × 18 pixels each, with a greyed, embossed second
+// image for the disabled button.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace platform {
+
+enum class TBitBtnKind;
+
+// The kind's picture; a null icon for a button without a kind.
+QIcon KindGlyph(TBitBtnKind kind);
+// The disabled look of `picture`: its shape in greys over a white shadow.
+QImage GreyedGlyph(const QImage& picture);
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/edit.h"
+
+#include "platform/win1252.h"
+
+namespace platform {
+
+TEdit::TEdit(QWidget* parent) : TControl(parent) {
+  // Only the user's own typing arrives here; program writes go through Sync.
+  connect(this, &QLineEdit::textEdited, this,
+          [this](const QString& text) { text_ = ToWin1252(text); });
+}
+
+void TEdit::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_.assign(text);
+  ScheduleSync();
+  if (OnChange) OnChange();
+}
+
+void TEdit::Sync() { setText(ToQString(text_)); }
+
+}  // namespace platform

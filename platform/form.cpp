@@ -1,0 +1,107 @@
+#include "platform/form.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "platform/bit_btn.h"
+#include "platform/status_bar.h"
+#include "platform/win1252.h"
+
+namespace platform {
+namespace {
+
+// A multi-line text box keeps Enter for itself and passes Escape up; neither
+// may press a button from there.
+bool IsTextBox(const QWidget* widget) {
+  return qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+         qobject_cast<const QTextEdit*>(widget) != nullptr;
+}
+
+// Controls that take no typed characters, so a plain letter is free to act
+// as a mnemonic.
+bool TakesNoCharacters(const QWidget* widget) {
+  return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(widget) != nullptr;
+}
+
+}  // namespace
+
+TForm::TForm() : TControl(nullptr) { setFont(ToQFont(WindowFont())); }
+
+std::string TForm::Caption() const { return ToWin1252(windowTitle()); }
+
+void TForm::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
+
+void TForm::SetPlacement(int left, int top, int client_width, int client_height) {
+  move(left, top);  // a window's position is that of its frame
+  resize(client_width, client_height);
+}
+
+void TForm::RegisterButton(TBitBtn& button) { buttons_.push_back(&button); }
+
+void TForm::SetStatusBar(TStatusBar& status_bar) {
+  status_bar_ = &status_bar;
+  status_bar_->setGeometry(0, height() - status_bar_->height(), width(), status_bar_->height());
+}
+
+void TForm::SetTabOrder(const std::vector<QWidget*>& order) {
+  tab_order_ = order;
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm::FocusFirstControl() {
+  for (QWidget* widget : tab_order_) {
+    if (widget->isEnabled() && widget->isVisibleTo(this) && (widget->focusPolicy() & Qt::TabFocus)) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  focusNextChild();
+}
+
+bool TForm::ClickFirst(const std::function<bool(const TBitBtn&)>& matches) {
+  for (TBitBtn* button : buttons_) {
+    if (button->isEnabled() && matches(*button)) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const QWidget* focus = focusWidget();
+  const int key = event->key();
+
+  if (modifiers == Qt::NoModifier && !IsTextBox(focus)) {
+    if (key == Qt::Key_Escape) {
+      ClickFirst([](const TBitBtn& b) { return b.Cancel(); });
+      return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ClickFirst([](const TBitBtn& b) { return b.Default(); });
+      return;
+    }
+  }
+  // Qt::Key values of letters are their capitals' Latin-1 codes, which are
+  // also their Windows-1252 bytes.
+  if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && TakesNoCharacters(focus) &&
+      key > 0 && key <= 0xFF &&
+      ClickFirst([key](const TBitBtn& b) { return static_cast<unsigned char>(b.Mnemonic()) == key; })) {
+    return;
+  }
+  TControl::keyPressEvent(event);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  TControl::resizeEvent(event);
+  if (status_bar_ != nullptr) {
+    status_bar_->setGeometry(0, height() - status_bar_->height(), width(), status_bar_->height());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// TForm: a top-level window whose controls sit at fixed pixel positions. It
+// gives the window the keyboard rules of a dialog-like form outside a
+// QDialog: Enter clicks the first enabled default button, Escape the cancel
+// button, and while a button or the grid has the focus a plain letter works
+// as that letter's mnemonic. A memo keeps Enter and Escape for itself.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace platform {
+
+class TBitBtn;
+class TStatusBar;
+
+class TForm : public TControl<QWidget> {
+ public:
+  TForm();
+
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+  // Outer position on the screen and the size of the client area.
+  void SetPlacement(int left, int top, int client_width, int client_height);
+
+  // Called once by TApplication::CreateForm after the controls exist and
+  // before the window is shown; a failure is shown in the error box.
+  std::function<void()> OnCreate;
+
+  // The form's buttons in the window's order; Enter and Escape look here.
+  void RegisterButton(TBitBtn& button);
+  // Keeps the status bar along the bottom edge at the full width.
+  void SetStatusBar(TStatusBar& status_bar);
+  // Tab order: the given widgets, in this order, then the first again.
+  void SetTabOrder(const std::vector<QWidget*>& order);
+  // Gives the focus to the first enabled, visible control in the tab order.
+  void FocusFirstControl();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Clicks the first enabled registered button that `matches`; false if none.
+  bool ClickFirst(const std::function<bool(const TBitBtn&)>& matches);
+
+  std::vector<TBitBtn*> buttons_;
+  std::vector<QWidget*> tab_order_;
+  TStatusBar* status_bar_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// TMemo: a multi-line text box over QPlainTextEdit. Its text is Windows-1252
+// with CR LF between lines, as the program reads and writes it. Values the
+// program writes are stored at once and reach the Qt widget before the next
+// paint (see pending_updates.h).
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/pending_updates.h"
+
+namespace platform {
+
+// An edit of a text: at the 0-based Offset, Removed characters gave way to
+// Inserted characters of the new text.
+struct TextChange {
+  std::size_t Offset;
+  std::size_t Removed;
+  std::size_t Inserted;
+};
+
+class TMemo : public TControl<QPlainTextEdit>, public Deferred {
+ public:
+  explicit TMemo(QWidget* parent);
+
+  // The whole text, lines joined by CR LF; a no-break space stays one.
+  const std::string& Text() const;
+  // Replaces the whole text; does nothing when it is equal already.
+  void SetText(std::string_view text);
+  // Sets the text to `text`, which differs from the current text only by
+  // `change`; costs time in proportion to the change, not to the text.
+  void SetText(std::string_view text, const TextChange& change);
+  void Clear();
+  // The memo's lines at start (joined by CR LF).
+  void SetLines(const std::vector<std::string>& lines);
+
+  void Sync() override;
+
+ protected:
+  // Input that may edit the text first brings the widget up to date, so it
+  // applies to the text the program wrote last.
+  bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
+
+ private:
+  void OnUserEdit(int position, int chars_added);
+
+  mutable std::string text_;     // the text as the program sees it
+  mutable bool text_stale_ = false;  // the user edited the widget since
+  bool syncing_ = false;
+};
+
+}  // namespace platform

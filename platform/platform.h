@@ -1,0 +1,14 @@
+// The window layer: an application object and a small set of controls with
+// the vocabulary the program's window uses, each over one Qt widget.
+#pragma once
+
+#include "platform/application.h"
+#include "platform/bit_btn.h"
+#include "platform/control.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/labels.h"
+#include "platform/memo.h"
+#include "platform/status_bar.h"
+#include "platform/string_grid.h"
+#include "platform/win1252.h"

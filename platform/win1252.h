@@ -1,0 +1,23 @@
+// The one crossing between Qt's UTF-16 text and the program's 8-bit
+// Windows-1252 text. 0x80-0x9F map as Windows maps them (the five unused
+// bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D to U+0081 ... U+009D); the rest is
+// Latin-1. A character Windows-1252 cannot hold becomes one '?', also a
+// character outside the Basic Multilingual Plane (a surrogate pair).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+QString ToQString(std::string_view win1252);
+std::string ToWin1252(QStringView text);
+
+// The code point of one Windows-1252 byte, and back (nullopt-like: returns
+// false when `code_point` has no Windows-1252 byte).
+char16_t CodePointOf(unsigned char byte);
+bool ByteOf(char16_t code_point, unsigned char& byte);
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/bit_btn.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <new>
+#include <stdexcept>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "tests/support/active_window.h"
+#include "tests/support/message_box_answer.h"
+
+namespace platform {
+namespace {
+
+TEST(BitBtnKindTest, KindGivesCaptionMnemonicAndPictureUnlessTheButtonHasItsOwnCaption) {
+  const struct {
+    TBitBtnKind kind;
+    const char* own_caption;  // Windows-1252
+    const char* shown;        // UTF-8, with the '&'
+    char mnemonic;
+  } kCases[] = {
+      {TBitBtnKind::bkRetry, "", "&Wiederholen", 'W'},
+      {TBitBtnKind::bkClose, "", "S&chließen", 'C'},
+      {TBitBtnKind::bkOK, "", "OK", 0},
+      {TBitBtnKind::bkCancel, "", "Abbrechen", 0},
+      {TBitBtnKind::bkIgnore, "", "&Ignorieren", 'I'},
+      {TBitBtnKind::bkOK, "Eingabetext bereigen", "Eingabetext bereigen", 0},
+      {TBitBtnKind::bkCancel, "Eingabetext l\xF6schen", "Eingabetext löschen", 0},
+      {TBitBtnKind::bkIgnore, "Code-Gruppen schalten", "Code-Gruppen schalten", 0},
+      {TBitBtnKind::bkRetry, "Ja && &nein", "Ja && &nein", 'N'},
+      {TBitBtnKind::bkOK, "&\xE4ndern", "&ändern", '\xC4'},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shown);
+    TBitBtn button(nullptr);
+    button.SetKind(c.kind);
+    button.SetCaption(c.own_caption);
+    EXPECT_EQ(button.text().toStdString(), c.shown);
+    EXPECT_EQ(button.Mnemonic(), c.mnemonic);
+    EXPECT_EQ(button.icon().pixmap(18, 18).size(), QSize(18, 18));
+  }
+  TBitBtn custom(nullptr);
+  EXPECT_TRUE(custom.icon().isNull());
+}
+
+TEST(BitBtnKindTest, DisabledPictureIsGrey) {
+  TBitBtn button(nullptr);
+  button.SetKind(TBitBtnKind::bkOK);
+  const QImage normal = button.icon().pixmap(18, 18, QIcon::Normal).toImage();
+  const QImage greyed = button.icon().pixmap(18, 18, QIcon::Disabled).toImage();
+  int coloured = 0;
+  for (int y = 0; y < 18; ++y) {
+    for (int x = 0; x < 18; ++x) {
+      const QColor n = normal.pixelColor(x, y);
+      const QColor g = greyed.pixelColor(x, y);
+      if (n.alpha() > 128 && n.hsvSaturation() > 128) ++coloured;
+      if (g.alpha() > 128) {
+        EXPECT_LT(g.hsvSaturation(), 16) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(coloured, 10);
+}
+
+class BitBtnTest : public ::testing::Test {
+ protected:
+  BitBtnTest() {
+    form_.resize(400, 100);
+    button_.SetBounds(8, 8, 193, 25);
+    button_.SetKind(TBitBtnKind::bkRetry);
+    button_.OnClick = [this] { ++clicks_; };
+    other_.SetBounds(208, 8, 193, 25);
+    EXPECT_TRUE(test_support::ShowActive(form_));
+  }
+
+  TForm form_;
+  TBitBtn& button_ = *new TBitBtn(&form_);
+  TBitBtn& other_ = *new TBitBtn(&form_);
+  int clicks_ = 0;
+};
+
+TEST_F(BitBtnTest, EveryWayOfPressingClicksOnceAndNoneWhileDisabled) {
+  const struct {
+    const char* name;
+    std::function<void(TBitBtn&)> press;
+  } kWays[] = {
+      {"mouse", [](TBitBtn& b) { QTest::mouseClick(&b, Qt::LeftButton); }},
+      {"space", [](TBitBtn& b) { b.setFocus(); QTest::keyClick(&b, Qt::Key_Space); }},
+      {"return", [](TBitBtn& b) { b.setFocus(); QTest::keyClick(&b, Qt::Key_Return); }},
+      {"alt with the mnemonic, focus elsewhere",
+       [this](TBitBtn& b) {
+         other_.setFocus();
+         QTest::keyClick(b.window(), Qt::Key_W, Qt::AltModifier);
+       }},
+      {"Click()", [](TBitBtn& b) { b.Click(); }},
+  };
+  for (const auto& way : kWays) {
+    SCOPED_TRACE(way.name);
+    button_.SetEnabled(true);
+    clicks_ = 0;
+    way.press(button_);
+    EXPECT_EQ(clicks_, 1);
+
+    button_.SetEnabled(false);
+    way.press(button_);
+    EXPECT_EQ(clicks_, 1);
+  }
+}
+
+TEST_F(BitBtnTest, CloseKindClosesTheFormInsteadOfRunningOnClick) {
+  button_.SetKind(TBitBtnKind::bkOK);
+  button_.Click();
+  EXPECT_TRUE(form_.isVisible());
+
+  button_.SetKind(TBitBtnKind::bkClose);
+  QTest::keyClick(&form_, Qt::Key_C, Qt::AltModifier);
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(BitBtnTest, FailureInOnClickIsShownInAGermanErrorBoxAndTheProgramGoesOn) {
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+    const char* message;
+  } kCases[] = {
+      {"standard failure", [] { throw std::runtime_error("kaputt"); },
+       "Ein unerwarteter Fehler ist aufgetreten: kaputt"},
+      {"out of memory", [] { throw std::bad_alloc(); },
+       "Nicht genügend Arbeitsspeicher für diesen Vorgang."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    clicks_ = 0;
+    button_.OnClick = [&] {
+      ++clicks_;
+      c.fail();
+    };
+    const auto seen = test_support::AnswerNextMessageBox();
+    QTest::mouseClick(&button_, Qt::LeftButton);
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->title, "platform_tests");
+    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+    EXPECT_EQ(seen->text, c.message);
+    EXPECT_EQ(seen->buttons, std::vector<std::string>{"OK"});
+
+    button_.OnClick = [this] { ++clicks_; };
+    QTest::mouseClick(&button_, Qt::LeftButton);
+    EXPECT_EQ(clicks_, 2);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,84 @@
+// The one-line edit, the status bar and the static text: the displays that a
+// command rewrites at every step.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <memory>
+
+#include "platform/edit.h"
+#include "platform/labels.h"
+#include "platform/pending_updates.h"
+#include "platform/status_bar.h"
+
+namespace platform {
+namespace {
+
+TEST(EditTest, TextIsStoredAtOnceAndShownWhenTheEventLoopRuns) {
+  TEdit edit(nullptr);
+  edit.setEnabled(false);
+  for (int bits = 0; bits <= 65535; bits += 5) edit.SetText(std::to_string(bits));
+  EXPECT_EQ(edit.Text(), "65535");
+  EXPECT_EQ(edit.text(), "");
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(edit.text(), "65535");
+}
+
+class StatusBarTest : public ::testing::Test {
+ protected:
+  StatusBarTest() { bar_.setGeometry(0, 0, 1126, 19); }
+  TStatusBar bar_{nullptr, {150, 50, 150, 50, 50, 50, 50}};
+};
+
+TEST_F(StatusBarTest, PanelTextsAreStoredAtOnceAndShownWhenTheEventLoopRuns) {
+  bar_.SetPanelText(0, "Zeichenzahl bereinigt");
+  bar_.SetPanelText(1, "12");
+  bar_.SetPanelText(3, "5");
+  EXPECT_EQ(bar_.PanelText(1), "12");
+  EXPECT_EQ(bar_.PanelLabel(1)->text(), "");
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(bar_.PanelLabel(0)->text(), "Zeichenzahl bereinigt");
+  EXPECT_EQ(bar_.PanelLabel(1)->text(), "12");
+  EXPECT_EQ(bar_.PanelLabel(3)->text(), "5");
+  EXPECT_EQ(bar_.PanelLabel(2)->text(), "");
+}
+
+TEST_F(StatusBarTest, PanelsKeepTheirWidthsAndTheLastTakesTheRest) {
+  bar_.show();
+  bar_.layout()->activate();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(bar_.PanelLabel(i)->width(), i == 0 || i == 2 ? 150 : 50) << i;
+  const int last_width = bar_.PanelLabel(6)->width();
+  EXPECT_GT(last_width, 400);
+
+  bar_.resize(1300, 19);
+  bar_.layout()->activate();
+  EXPECT_EQ(bar_.PanelLabel(1)->width(), 50);
+  EXPECT_EQ(bar_.PanelLabel(6)->width(), last_width + 174);
+}
+
+TEST(StaticTextTest, SizesItselfToCaptionAndFont) {
+  TStaticText text(nullptr);
+  text.SetCaption("kurz");
+  const QSize short_size = text.size();
+  text.SetCaption("Aktueller Arbeitsstand:");
+  const QSize long_size = text.size();
+  EXPECT_GT(long_size.width(), short_size.width());
+
+  text.SetFont(TFont{"Times New Roman", 19, true, true, QColor(128, 0, 0)});
+  EXPECT_GT(text.width(), long_size.width());
+  EXPECT_GT(text.height(), long_size.height());
+}
+
+TEST(PendingUpdatesTest, AControlDestroyedWhileWaitingIsLeftOut) {
+  auto doomed = std::make_unique<TEdit>(nullptr);
+  TEdit survivor(nullptr);
+  doomed->SetText("1");
+  survivor.SetText("2");
+  doomed.reset();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(survivor.text(), "2");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,171 @@
+// The form's keyboard rules: Escape, Enter and plain mnemonic letters reach
+// the buttons from buttons and the grid, never from a memo.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <string>
+
+#include "platform/bit_btn.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+#include "platform/string_grid.h"
+#include "tests/support/active_window.h"
+
+namespace platform {
+namespace {
+
+// A memo, a grid, a cancel button, two OK buttons of which the first starts
+// disabled, a "&Wiederholen" button and a close button, registered in that
+// order.
+class FormKeyboardTest : public ::testing::Test {
+ protected:
+  FormKeyboardTest() {
+    form_.SetPlacement(10, 10, 700, 300);
+    memo_.SetBounds(8, 8, 300, 100);
+    memo_.SetText("Text");
+    grid_.SetBounds(320, 8, 321, 200);
+    const struct {
+      TBitBtn* button;
+      TBitBtnKind kind;
+      const char* caption;
+    } kButtons[] = {
+        {&cancel_, TBitBtnKind::bkCancel, "Eingabetext l\xF6schen"},
+        {&first_ok_, TBitBtnKind::bkOK, "Eingabetext bereigen"},
+        {&second_ok_, TBitBtnKind::bkOK, "Codesatz generieren"},
+        {&retry_, TBitBtnKind::bkRetry, ""},
+        {&close_, TBitBtnKind::bkClose, ""},
+    };
+    int top = 120;
+    for (const auto& b : kButtons) {
+      b.button->SetKind(b.kind);
+      b.button->SetCaption(b.caption);
+      b.button->SetBounds(8, top, 193, 25);
+      top += 32;
+      TBitBtn* button = b.button;
+      button->OnClick = [this, button] { ++clicks_[button]; };
+      form_.RegisterButton(*button);
+    }
+    first_ok_.SetEnabled(false);
+    form_.SetTabOrder({&memo_, &cancel_, &first_ok_, &second_ok_, &retry_, &close_, &grid_});
+    EXPECT_TRUE(test_support::ShowActive(form_));
+  }
+
+  // Presses a key while `focus` has the focus, as the user would.
+  void Press(QWidget& focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    focus.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &focus);
+    QTest::keyClick(&focus, key, modifiers);
+  }
+  int Clicks(TBitBtn& button) { return clicks_[&button]; }
+  int AllClicks() {
+    int total = 0;
+    for (const auto& [button, count] : clicks_) total += count;
+    return total;
+  }
+
+  TForm form_;
+  TMemo& memo_ = *new TMemo(&form_);
+  TStringGrid& grid_ = *new TStringGrid(&form_, 4, 33);
+  TBitBtn& cancel_ = *new TBitBtn(&form_);
+  TBitBtn& first_ok_ = *new TBitBtn(&form_);
+  TBitBtn& second_ok_ = *new TBitBtn(&form_);
+  TBitBtn& retry_ = *new TBitBtn(&form_);
+  TBitBtn& close_ = *new TBitBtn(&form_);
+  std::map<TBitBtn*, int> clicks_;
+};
+
+TEST_F(FormKeyboardTest, EscapeClicksTheCancelButtonFromButtonsAndGridButNotFromAMemo) {
+  Press(memo_, Qt::Key_Escape);
+  EXPECT_EQ(AllClicks(), 0);
+  EXPECT_EQ(memo_.Text(), "Text");
+
+  Press(second_ok_, Qt::Key_Escape);
+  EXPECT_EQ(Clicks(cancel_), 1);
+  Press(grid_, Qt::Key_Escape);
+  EXPECT_EQ(Clicks(cancel_), 2);
+
+  cancel_.SetEnabled(false);
+  Press(grid_, Qt::Key_Escape);
+  EXPECT_EQ(AllClicks(), 2);
+}
+
+TEST_F(FormKeyboardTest, EnterFromTheGridClicksTheFirstEnabledDefaultButton) {
+  Press(grid_, Qt::Key_Return);
+  EXPECT_EQ(Clicks(second_ok_), 1);
+  EXPECT_EQ(Clicks(first_ok_), 0);
+
+  first_ok_.SetEnabled(true);
+  Press(grid_, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Clicks(first_ok_), 1);
+  EXPECT_EQ(Clicks(second_ok_), 1);
+
+  first_ok_.SetEnabled(false);
+  second_ok_.SetEnabled(false);
+  Press(grid_, Qt::Key_Return);
+  EXPECT_EQ(AllClicks(), 2);
+}
+
+TEST_F(FormKeyboardTest, EnterOnAFocusedButtonClicksThatButton) {
+  Press(retry_, Qt::Key_Return);
+  EXPECT_EQ(Clicks(retry_), 1);
+  EXPECT_EQ(AllClicks(), 1);
+}
+
+TEST_F(FormKeyboardTest, EnterInAMemoStartsANewLine) {
+  memo_.setFocus();
+  memo_.moveCursor(QTextCursor::End);
+  QTest::keyClick(&memo_, Qt::Key_Return);
+  EXPECT_EQ(memo_.Text(), "Text\r\n");
+  EXPECT_EQ(AllClicks(), 0);
+}
+
+TEST_F(FormKeyboardTest, PlainLetterIsAMnemonicOnlyOutsideTheMemo) {
+  Press(cancel_, Qt::Key_W);
+  EXPECT_EQ(Clicks(retry_), 1);
+  Press(grid_, Qt::Key_W);
+  EXPECT_EQ(Clicks(retry_), 2);
+  Press(grid_, Qt::Key_X);  // nobody's mnemonic
+  EXPECT_EQ(AllClicks(), 2);
+
+  memo_.setFocus();
+  memo_.moveCursor(QTextCursor::End);
+  QTest::keyClick(&memo_, Qt::Key_W);
+  EXPECT_EQ(memo_.Text(), "Textw");
+  EXPECT_EQ(AllClicks(), 2);
+
+  retry_.SetEnabled(false);
+  Press(grid_, Qt::Key_W);
+  EXPECT_EQ(AllClicks(), 2);
+}
+
+TEST_F(FormKeyboardTest, AltWithTheMnemonicWorksFromTheMemo) {
+  Press(memo_, Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(Clicks(retry_), 1);
+  EXPECT_EQ(memo_.Text(), "Text");
+  Press(memo_, Qt::Key_C, Qt::AltModifier);
+  EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(FormKeyboardTest, TabFollowsTheTabOrderAndLeavesMemoAndGrid) {
+  first_ok_.SetEnabled(true);
+  Press(memo_, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &cancel_);
+  EXPECT_EQ(memo_.Text(), "Text");
+  Press(close_, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &grid_);
+  QTest::keyClick(&grid_, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &memo_);
+  QTest::keyClick(&memo_, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), &grid_);
+}
+
+TEST_F(FormKeyboardTest, FocusFirstControlSkipsDisabledControls) {
+  form_.SetTabOrder({&first_ok_, &second_ok_, &memo_});
+  form_.FocusFirstControl();
+  EXPECT_EQ(QApplication::focusWidget(), &second_ok_);
+}
+
+}  // namespace
+}  // namespace platform

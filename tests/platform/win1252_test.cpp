@@ -1,0 +1,74 @@
+#include "platform/win1252.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringDecoder>
+#include <string>
+
+namespace platform {
+namespace {
+
+TEST(Win1252Test, EveryByteRoundTripsAloneAndInOneString) {
+  std::string all_bytes;
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    const QString converted = ToQString(one);
+    ASSERT_EQ(converted.size(), 1) << "byte " << b;
+    EXPECT_EQ(ToWin1252(converted), one) << "byte " << b;
+    unsigned char back = 0;
+    EXPECT_TRUE(ByteOf(CodePointOf(static_cast<unsigned char>(b)), back)) << "byte " << b;
+    EXPECT_EQ(back, b);
+    all_bytes += one;
+  }
+  EXPECT_EQ(ToWin1252(ToQString(all_bytes)), all_bytes);
+}
+
+TEST(Win1252Test, TableAgreesWithQtsIcuDecoder) {
+  QStringDecoder decoder("windows-1252");
+  if (!decoder.isValid()) GTEST_SKIP() << "this Qt has no windows-1252 decoder";
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
+    ASSERT_EQ(decoded.size(), 1) << "byte " << b;
+    EXPECT_EQ(decoded[0].unicode(), CodePointOf(static_cast<unsigned char>(b))) << "byte " << b;
+  }
+}
+
+// Landmarks that hold without ICU too: the euro sign, the five bytes Windows
+// leaves unassigned, the German letters and the no-break space.
+TEST(Win1252Test, KnownCodePoints) {
+  const struct {
+    unsigned char byte;
+    char16_t code_point;
+  } kCases[] = {
+      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'},
+      {0x90, u'\u0090'}, {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'},
+      {0xC4, u'\u00C4'}, {0xDF, u'\u00DF'}, {0xFC, u'\u00FC'}, {0xFF, u'\u00FF'},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(CodePointOf(c.byte), c.code_point) << "byte " << int{c.byte};
+  }
+}
+
+TEST(Win1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
+  const struct {
+    const char* name;
+    QString text;
+    std::string expected;
+  } kCases[] = {
+      {"emoji (surrogate pair)", QString::fromUtf8("\xF0\x9F\x98\x80"), "?"},
+      {"emoji between letters", QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b"},
+      {"two Chinese characters", QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"), "??"},
+      {"combining acute accent", QString::fromUtf8("e\xCC\x81"), "e?"},
+      {"lone high surrogate before a letter", QString(QChar(0xD83D)) + u'A', "?A"},
+      {"lone low surrogate", QString(QChar(0xDE00)), "?"},
+      {"C1 control that Windows maps elsewhere", QString(QChar(0x0080)), "?"},
+      {"letter beyond Latin-1", QString(QChar(0x0100)), "?"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(ToWin1252(c.text), c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,31 @@
+// Answering a modal message box in a test: the box runs its own event loop,
+// so the answer is queued before the code under test opens it.
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// What the answered box showed; texts in UTF-8.
+struct SeenBox {
+  bool shown = false;
+  std::string title;
+  std::string text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  std::vector<std::string> buttons;
+  bool application_modal = false;
+  QWidget* owner = nullptr;
+};
+
+// Queues an answer for the next modal message box: records what it shows,
+// runs `while_open` (to look at other windows while the box is up) and
+// presses its first button. `shown` stays false if no box is open when the
+// answer runs. Zero timers fire in the order queued: when the box comes from
+// a queued event, queue the answer after it.
+std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open = {});
+
+}  // namespace test_support
