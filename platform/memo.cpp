@@ -1,5 +1,7 @@
 #include "platform/memo.h"
 
+#include <QKeyEvent>
+
 #include <QMetaObject>
 #include <QTextDocument>
 #include <cassert>
@@ -107,9 +109,28 @@ void TMemo::Sync() {
   text_stale_ = false;
 }
 
+namespace {
+
+bool IsAltMnemonic(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier)) return false;
+  const QString text = key.text();
+  return text.size() == 1 && text.front().isLetterOrNumber();
+}
+
+}  // namespace
+
 bool TMemo::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
+      // Alt with a letter or digit is a mnemonic, never text: when no
+      // enabled button took it, the memo must not type the letter either.
+      if (IsAltMnemonic(*static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+      }
+      SyncIfScheduled();
+      break;
     case QEvent::ShortcutOverride:
     case QEvent::InputMethod:
       SyncIfScheduled();

@@ -68,6 +68,9 @@ TStringGrid::TStringGrid(QWidget* parent, int col_count, int row_count)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWordWrap(false);
+  // A cell too narrow for its text cuts it off at the edge instead of
+  // replacing its end with an ellipsis, so a code stays readable.
+  setTextElideMode(Qt::ElideNone);
 
   // Without items of their own, the headers would show Qt's numbers 1, 2, ...
   for (int c = 0; c < columnCount(); ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);

@@ -91,6 +91,7 @@ void TForm1::CreateControls() {
   StringGrid1->SetAccessibleName("Codierungstabelle");
 
   StatusBar1 = new platform::TStatusBar(this, {150, 50, 150, 50, 50, 50, 50});
+  StatusBar1->SetBounds(0, 599, 1126, 19);
   StatusBar1->SetPanelText(0, "Zeichenzahl bereinigt");
   StatusBar1->SetPanelText(2, "Anzahl der Ausgabe-Bits:");
   StatusBar1->SetAccessibleName("Statusleiste");
