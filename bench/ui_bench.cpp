@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTest>
 #include <memory>
 #include <string>
 
@@ -53,20 +52,33 @@ std::string WorstCase(int which) {
 }
 const char* const kWorstCaseNames[] = {"no growth", "maximum growth", "6-bit symbols"};
 
-void BM_SampleTextWorkflow(benchmark::State& bench) {
+// Times `action` on a fresh window whose input memo holds `input`; the
+// window's creation and destruction are not timed.
+template <class Action>
+void TimeInFreshWindow(benchmark::State& bench, const std::string* input, Action action) {
   for (auto _ : bench) {
     bench.PauseTiming();
     auto window = std::make_unique<Window>();
+    if (input != nullptr) {
+      window->form.Memo1->SetText(*input);
+      Settle();
+    }
     bench.ResumeTiming();
-    window->form.BitBtn4->Click();
-    window->form.BitBtn2->Click();
-    window->form.BitBtn5->Click();
-    window->form.BitBtn5->Click();
+    action(window->form);
     Settle();
     bench.PauseTiming();
     window.reset();
     bench.ResumeTiming();
   }
+}
+
+void BM_SampleTextWorkflow(benchmark::State& bench) {
+  TimeInFreshWindow(bench, nullptr, [](ui::TForm1& form) {
+    form.BitBtn4->Click();
+    form.BitBtn2->Click();
+    form.BitBtn5->Click();
+    form.BitBtn5->Click();
+  });
 }
 BENCHMARK(BM_SampleTextWorkflow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
@@ -74,21 +86,12 @@ BENCHMARK(BM_SampleTextWorkflow)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 void BM_WorstCaseEndToEnd(benchmark::State& bench) {
   const std::string input = WorstCase(static_cast<int>(bench.range(0)));
   bench.SetLabel(kWorstCaseNames[bench.range(0)]);
-  for (auto _ : bench) {
-    bench.PauseTiming();
-    auto window = std::make_unique<Window>();
-    window->form.Memo1->SetText(input);
-    Settle();
-    bench.ResumeTiming();
-    window->form.BitBtn4->Click();
-    window->form.BitBtn2->Click();
-    Settle();
-    bench.PauseTiming();
-    window.reset();
-    bench.ResumeTiming();
-  }
+  TimeInFreshWindow(bench, &input, [](ui::TForm1& form) {
+    form.BitBtn4->Click();
+    form.BitBtn2->Click();
+  });
 }
-BENCHMARK(BM_WorstCaseEndToEnd)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WorstCaseEndToEnd)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same final texts written once into the same controls.
 void BM_WorstCaseReference(benchmark::State& bench) {
@@ -99,26 +102,16 @@ void BM_WorstCaseReference(benchmark::State& bench) {
   std::uint32_t bits = 0;
   coding::EncodeText(cleaned, static_cast<std::uint32_t>(cleaned.size()), code_string,
                      [&bits](const coding::EncodeStep& step) { bits = step.BitCount; });
-  for (auto _ : bench) {
-    bench.PauseTiming();
-    auto window = std::make_unique<Window>();
-    window->form.Memo1->SetText(input);
-    Settle();
-    bench.ResumeTiming();
-    ui::TForm1& form = window->form;
+  TimeInFreshWindow(bench, &input, [&](ui::TForm1& form) {
     form.Memo1->SetText(cleaned);
     form.Edit1->SetText(std::to_string(cleaned.size()));
     form.StatusBar1->SetPanelText(1, std::to_string(cleaned.size()));
     form.Memo2->SetText(code_string);
     form.Edit2->SetText(std::to_string(bits));
     form.StatusBar1->SetPanelText(3, std::to_string(bits));
-    Settle();
-    bench.PauseTiming();
-    window.reset();
-    bench.ResumeTiming();
-  }
+  });
 }
-BENCHMARK(BM_WorstCaseReference)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WorstCaseReference)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
