@@ -1,0 +1,741 @@
+// Random sequences of user actions through the real window: texts typed with
+// the keyboard or pasted into both memos, buttons pressed by mouse, by key,
+// by mnemonic and by their click. After every action the whole visible state
+// and the coding state are compared with the workflow model, so that any
+// order of commands and any input the user can produce is checked against
+// the rules, not only the paths that other tests walk on purpose.
+//
+// TAVIK_RANDOM_SEED sets the first sequence's seed (sequence i uses seed + i)
+// and TAVIK_RANDOM_SEQUENCES the number of sequences. A divergence prints
+// the settings that replay it and every action since its window opened.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/win1252.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/workflow_model.h"
+
+namespace ui::testing {
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20260622;
+constexpr std::uint64_t kDefaultSequences = 2000;
+// A new window costs more than a sequence's actions, so a window serves ten
+// sequences in a row; each goes on from the state the one before it left.
+constexpr std::uint64_t kSequencesPerWindow = 10;
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return fallback;
+  return std::strtoull(value, nullptr, 0);
+}
+
+// splitmix64: the same numbers from a seed with every compiler and library,
+// which the standard distributions do not promise.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+  bool OneIn(std::size_t n) { return Below(n) == 0; }
+  // An index into `weights`, each chosen in proportion to its weight.
+  std::size_t Weighted(std::initializer_list<int> weights) {
+    int total = 0;
+    for (int w : weights) total += w;
+    int pick = static_cast<int>(Below(static_cast<std::size_t>(total)));
+    std::size_t index = 0;
+    for (int w : weights) {
+      if (pick < w) return index;
+      pick -= w;
+      ++index;
+    }
+    return 0;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// The characters a random text is drawn from, with their weights. Line
+// breaks and tabs only ever reach a memo by pasting: the Enter key types a
+// line break of its own and Tab moves the focus.
+struct Piece {
+  std::u16string text;
+  int weight;
+  bool typeable;  // a key press can produce it
+};
+
+const std::vector<Piece>& Pieces() {
+  static const std::vector<Piece> pieces = [] {
+    std::vector<Piece> list;
+    for (char16_t c = u'a'; c <= u'z'; ++c) list.push_back({std::u16string(1, c), 6, true});
+    for (char16_t c = u'A'; c <= u'Z'; ++c) list.push_back({std::u16string(1, c), 2, true});
+    for (char16_t c = u'0'; c <= u'9'; ++c) list.push_back({std::u16string(1, c), 3, true});
+    for (const char16_t* s : {u"\u00E4", u"\u00F6", u"\u00FC", u"\u00C4", u"\u00D6", u"\u00DC", u"\u00DF"}) {
+      list.push_back({s, 4, true});
+    }
+    for (const char16_t* s : {u".", u",", u":", u"-", u"#", u"!", u"?", u"(", u")"}) list.push_back({s, 3, true});
+    list.push_back({u" ", 30, true});
+    // Outside Windows-1252: Chinese, emoji (one with a skin tone), combining accents.
+    for (const char16_t* s : {u"\u4E2D", u"\u6587", u"\U0001F600", u"\U0001F44D\U0001F3FD", u"\u0301", u"\u0308"}) {
+      list.push_back({s, 2, true});
+    }
+    // In Windows-1252 but not admitted: é, €, „, the no-break space, ÿ.
+    for (const char16_t* s : {u"\u00E9", u"\u20AC", u"\u201E", u"\u00A0", u"\u00FF"}) list.push_back({s, 2, true});
+    // Only by pasting: line breaks of every kind, tabs, NUL, the five unused
+    // bytes of the code page and another control character.
+    for (const char16_t* s : {u"\r\n", u"\r", u"\n", u"\u2028", u"\u2029"}) list.push_back({s, 4, false});
+    list.push_back({u"\t", 3, false});
+    list.push_back({std::u16string(1, u'\0'), 1, false});
+    for (char16_t c : {u'\x81', u'\x8D', u'\x8F', u'\x90', u'\x9D', u'\x1B'}) {
+      list.push_back({std::u16string(1, c), 1, false});
+    }
+    return list;
+  }();
+  return pieces;
+}
+
+// Line breaks typed with the Enter key are kept as U+2029 in a typed text.
+constexpr char16_t kTypedBreak = 0x2029;
+
+const Piece& RandomPiece(Random& random) {
+  static const int total = [] {
+    int sum = 0;
+    for (const Piece& piece : Pieces()) sum += piece.weight;
+    return sum;
+  }();
+  int pick = static_cast<int>(random.Below(static_cast<std::size_t>(total)));
+  for (const Piece& piece : Pieces()) {
+    if (pick < piece.weight) return piece;
+    pick -= piece.weight;
+  }
+  return Pieces().front();
+}
+
+std::u16string RandomText(Random& random, bool typed) {
+  const std::size_t length = random.OneIn(20) ? 40 + random.Below(360) : random.Below(41);
+  std::u16string text;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (typed && random.OneIn(15)) {
+      text += kTypedBreak;
+      continue;
+    }
+    const Piece& piece = RandomPiece(random);
+    if (!typed || piece.typeable) text += piece.text;
+  }
+  return text;
+}
+
+// A text at the length limit, just below or just above it, after cleaning
+// or already as it stands. Mostly above: a text within the limit takes a
+// second or two to clean and encode in a debug build.
+std::u16string LongText(Random& random) {
+  const std::size_t target = random.OneIn(4) ? 65533 + random.Below(2) : 65535 + random.Below(2);
+  switch (random.Below(4)) {
+    case 0: return std::u16string(target, u'x');
+    case 1: {
+      const std::size_t sevens = 1 + random.Below(target / 6);
+      return std::u16string(sevens, u'7') + std::u16string(target - 6 * sevens, u'a');
+    }
+    case 2: {
+      const std::u16string six_bit = u"MOBWFKZPVJYX.,Q:-#";
+      std::u16string text;
+      while (text.size() < target) text += six_bit[text.size() % six_bit.size()];
+      return text;
+    }
+    default: {
+      // Random pieces (digits, umlauts, removed marks, line breaks, '?')
+      // up to near the target, then letters, each of which lengthens the
+      // input and every working text by one. The working text's peak over
+      // the input's length is tracked chunk by chunk: a chunk's own peak
+      // counts from the growth of the text before it.
+      std::u16string text;
+      std::uint64_t length = 0;
+      std::int64_t growth = 0;
+      std::int64_t peak = 0;
+      while (length + static_cast<std::uint64_t>(peak) + 1000 < target) {
+        std::u16string chunk;
+        for (int i = 0; i < 100; ++i) chunk += RandomPiece(random).text;
+        const std::string read = MemoTextOf(chunk);
+        const ModelCleaning cleaning = CleanByModel(read);
+        peak = std::max(peak, growth + static_cast<std::int64_t>(cleaning.largest_length - read.size()));
+        growth += static_cast<std::int64_t>(cleaning.cleaned.size()) - static_cast<std::int64_t>(read.size());
+        length += read.size();
+        text += chunk;
+      }
+      // A CR ending one chunk and an LF starting the next read as one line
+      // break, so the whole text is measured once more.
+      const std::uint64_t largest = CleanByModel(MemoTextOf(text)).largest_length;
+      return text + std::u16string(target - std::min<std::uint64_t>(largest, target), u'a');
+    }
+  }
+}
+
+// `text` escaped; in a typed text U+2029 stands for the Enter key.
+std::string Show(std::u16string_view text, bool typed) {
+  std::ostringstream out;
+  out << '"';
+  std::size_t shown = 0;
+  for (char16_t c : text) {
+    if (++shown > 60) {
+      out << "...\" (" << text.size() << " UTF-16 units)";
+      return out.str();
+    }
+    if (typed && c == kTypedBreak) {
+      out << "<Enter>";
+    } else if (c >= 0x20 && c < 0x7F && c != u'"' && c != u'\\') {
+      out << static_cast<char>(c);
+    } else {
+      char buffer[12];
+      std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
+      out << buffer;
+    }
+  }
+  out << '"';
+  return out.str();
+}
+
+// Up to 100 characters of `win1252` from `from` on, escaped.
+std::string Show(std::string_view win1252, std::size_t from = 0) {
+  std::ostringstream out;
+  if (from > 0) out << "..." << from << " characters...";
+  out << '"';
+  for (std::size_t i = from; i < win1252.size(); ++i) {
+    if (i == from + 100) {
+      out << "...\" (" << win1252.size() << " characters)";
+      return out.str();
+    }
+    const auto c = static_cast<unsigned char>(win1252[i]);
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      out << static_cast<char>(c);
+    } else {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
+      out << buffer;
+    }
+  }
+  out << '"';
+  return out.str();
+}
+
+// Both texts from a little before their first difference.
+std::string ShowDifference(std::string_view expected, std::string_view seen) {
+  std::size_t first = 0;
+  while (first < expected.size() && first < seen.size() && expected[first] == seen[first]) ++first;
+  const std::size_t from = first > 20 ? first - 20 : 0;
+  return "expected " + Show(expected, from) + ", seen " + Show(seen, from);
+}
+
+// How a text reaches a memo.
+enum class Entry {
+  kTypeAtEnd,       // Ctrl+End, then the keys
+  kTypeAtStart,     // Ctrl+Home, then the keys
+  kTypeOverAll,     // Ctrl+A, then the keys (Delete when there are none)
+  kPasteAtEnd,      // Ctrl+End, Ctrl+V
+  kPasteOverAll,    // Ctrl+A, Ctrl+V
+  kSetPlainText,    // the Qt widget's text replaced, as a drop or paste would
+  kInsertAtEnd,     // QPlainTextEdit::insertPlainText at the end
+  kProgramSetText,  // TMemo::SetText, as the other tests set the input
+};
+
+bool IsTyped(Entry entry) {
+  return entry == Entry::kTypeAtEnd || entry == Entry::kTypeAtStart || entry == Entry::kTypeOverAll;
+}
+
+const char* NameOf(Entry entry) {
+  switch (entry) {
+    case Entry::kTypeAtEnd: return "type at the end";
+    case Entry::kTypeAtStart: return "type at the start";
+    case Entry::kTypeOverAll: return "select all and type";
+    case Entry::kPasteAtEnd: return "Ctrl+V at the end";
+    case Entry::kPasteOverAll: return "select all, Ctrl+V";
+    case Entry::kSetPlainText: return "setPlainText";
+    case Entry::kInsertAtEnd: return "insertPlainText at the end";
+    case Entry::kProgramSetText: return "TMemo::SetText";
+  }
+  return "?";
+}
+
+// How a button is pressed.
+enum class PressBy { kMouse, kDoubleClick, kClick, kEnter, kSpace };
+
+const char* NameOf(PressBy press) {
+  switch (press) {
+    case PressBy::kMouse: return "mouse click";
+    case PressBy::kDoubleClick: return "mouse double click";
+    case PressBy::kClick: return "Click()";
+    case PressBy::kEnter: return "Enter on the focused button";
+    case PressBy::kSpace: return "Space on the focused button";
+  }
+  return "?";
+}
+
+enum class ActionKind { kEditInput, kEditOutput, kLongInput, kPress, kEscape, kMnemonic, kGridEnter, kIdle };
+
+// Where the focus is for a key that is not aimed at one button.
+enum class Focus { kMemo1, kMemo2, kButton, kGrid };
+
+struct Action {
+  ActionKind kind = ActionKind::kIdle;
+  Entry entry = Entry::kTypeAtEnd;
+  std::u16string text;
+  ModelButton button = ModelButton::kBitBtn2;
+  PressBy press = PressBy::kMouse;
+  Focus focus = Focus::kGrid;
+  int focus_button = 1;  // 1..6 for BitBtn1..BitBtn6 when focus is kButton
+  bool alt = true;       // for kMnemonic: Alt+W, otherwise W alone
+};
+
+int NumberOf(ModelButton button) { return static_cast<int>(button) + 2; }
+
+std::string Describe(const Action& a) {
+  std::ostringstream out;
+  auto focus = [&a] {
+    switch (a.focus) {
+      case Focus::kMemo1: return std::string("Memo1");
+      case Focus::kMemo2: return std::string("Memo2");
+      case Focus::kButton: return "BitBtn" + std::to_string(a.focus_button);
+      case Focus::kGrid: return std::string("StringGrid1");
+    }
+    return std::string("?");
+  };
+  switch (a.kind) {
+    case ActionKind::kEditInput:
+    case ActionKind::kEditOutput:
+    case ActionKind::kLongInput:
+      out << (a.kind == ActionKind::kEditOutput ? "Memo2: " : "Memo1: ") << NameOf(a.entry) << ' '
+          << Show(a.text, IsTyped(a.entry));
+      break;
+    case ActionKind::kPress: out << "BitBtn" << NumberOf(a.button) << ": " << NameOf(a.press); break;
+    case ActionKind::kEscape: out << "Escape on " << focus(); break;
+    case ActionKind::kMnemonic: out << (a.alt ? "Alt+W on " : "W on ") << focus(); break;
+    case ActionKind::kGridEnter: out << "Enter on StringGrid1"; break;
+    case ActionKind::kIdle: out << "event loop runs"; break;
+  }
+  return out.str();
+}
+
+// Answers every message box that opens while it lives with its first button
+// and records what the box said.
+class BoxAnswerer {
+ public:
+  BoxAnswerer() {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->buttons().isEmpty()) return;
+      texts_.push_back(platform::ToWin1252(box->windowTitle()) + ": " + platform::ToWin1252(box->text()));
+      box->buttons().front()->click();
+    });
+    timer_.start();
+  }
+  const std::vector<std::string>& texts() const { return texts_; }
+
+ private:
+  QTimer timer_;
+  std::vector<std::string> texts_;
+};
+
+VisibleState Expected(const ModelWindow& w) {
+  VisibleState state;
+  state.Memo1 = w.memo1;
+  state.Memo2 = w.memo2;
+  state.Edit1 = w.edit1;
+  state.Edit2 = w.edit2;
+  state.Panel1 = w.panel1;
+  state.Panel3 = w.panel3;
+  std::copy(w.counts.begin(), w.counts.end(), state.Counts.begin());
+  state.Enabled = w.enabled;
+  state.LayoutCaption = w.layout_caption;
+  return state;
+}
+
+// A memo's text as its Qt widget holds it, in the program's encoding.
+std::string WidgetText(const QPlainTextEdit& memo) {
+  const QString raw = memo.document()->toRawText();
+  std::string text;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= raw.size(); ++i) {
+    if (i < raw.size() && raw[i] != QChar(0x2028) && raw[i] != QChar(0x2029)) continue;
+    text += platform::ToWin1252(QStringView(raw).sliced(start, i - start));
+    if (i < raw.size()) text += "\r\n";
+    start = i + 1;
+  }
+  return text;
+}
+
+class RandomSequenceTest : public FormTest {
+ protected:
+  void NewWindow() {
+    form_.reset();
+    state_ = CodingState{};
+    form_ = std::make_unique<TForm1>(state_);
+    form_->FormCreate();
+    form_->show();
+    Activate();
+    clean_next_ = false;
+  }
+
+  QPlainTextEdit* MemoOf(const Action& a) {
+    return a.kind == ActionKind::kEditOutput ? static_cast<QPlainTextEdit*>(form_->Memo2)
+                                             : static_cast<QPlainTextEdit*>(form_->Memo1);
+  }
+  platform::TBitBtn* ButtonOf(int number) {
+    platform::TBitBtn* buttons[] = {form_->BitBtn1, form_->BitBtn2, form_->BitBtn3,
+                                    form_->BitBtn4, form_->BitBtn5, form_->BitBtn6};
+    return buttons[number - 1];
+  }
+
+  Action NextAction(Random& random, const WorkflowModel& model) {
+    Action a;
+    a.kind = static_cast<ActionKind>(random.Weighted({24, 6, 1, 45, 4, 4, 3, 4}));
+    // A text near the limit is cleaned at once, or it would mostly be typed
+    // over first; keep such texts rare, each costs a long cleaning.
+    if (a.kind == ActionKind::kLongInput && (!random.OneIn(10) || !model.Enabled(ModelButton::kBitBtn4))) {
+      a.kind = ActionKind::kEditInput;
+    }
+    if (clean_next_) {
+      a.kind = ActionKind::kPress;
+      a.button = ModelButton::kBitBtn4;
+      a.press = static_cast<PressBy>(random.Below(5));
+      clean_next_ = false;
+      return a;
+    }
+    clean_next_ = a.kind == ActionKind::kLongInput;
+    switch (a.kind) {
+      case ActionKind::kEditInput:
+      case ActionKind::kEditOutput:
+        a.entry = static_cast<Entry>(random.Below(a.kind == ActionKind::kEditInput ? 8 : 7));
+        a.text = RandomText(random, IsTyped(a.entry));
+        break;
+      case ActionKind::kLongInput:
+        a.entry = Entry::kSetPlainText;
+        a.text = LongText(random);
+        break;
+      case ActionKind::kPress: {
+        std::vector<ModelButton> enabled;
+        for (int b = 0; b < 5; ++b) {
+          if (model.Enabled(static_cast<ModelButton>(b))) enabled.push_back(static_cast<ModelButton>(b));
+        }
+        a.button = !enabled.empty() && !random.OneIn(4) ? enabled[random.Below(enabled.size())]
+                                                       : static_cast<ModelButton>(random.Below(5));
+        a.press = static_cast<PressBy>(random.Below(5));
+        // Only an enabled button takes the focus, so keys reach only those.
+        if (!model.Enabled(a.button) && (a.press == PressBy::kEnter || a.press == PressBy::kSpace)) {
+          a.press = PressBy::kMouse;
+        }
+        break;
+      }
+      case ActionKind::kEscape:
+      case ActionKind::kMnemonic:
+        if (a.kind == ActionKind::kMnemonic) a.alt = random.OneIn(2);
+        a.focus = static_cast<Focus>(random.Below(4));
+        // A plain W in a memo is typed, not a mnemonic.
+        if (a.kind == ActionKind::kMnemonic && !a.alt && (a.focus == Focus::kMemo1 || a.focus == Focus::kMemo2)) {
+          a.focus = Focus::kGrid;
+        }
+        if (a.focus == Focus::kButton) {
+          std::vector<int> focusable = {1};  // BitBtn1 is always enabled
+          for (int b = 0; b < 5; ++b) {
+            if (model.Enabled(static_cast<ModelButton>(b))) focusable.push_back(b + 2);
+          }
+          a.focus_button = focusable[random.Below(focusable.size())];
+        }
+        break;
+      case ActionKind::kGridEnter:
+      case ActionKind::kIdle: break;
+    }
+    return a;
+  }
+
+  // The keyboard reaches the window only while it is active; a message box
+  // that just closed may have left it inactive.
+  void Activate() {
+    if (form_->isActiveWindow()) return;
+    form_->activateWindow();
+    // qWaitForWindowActive sleeps 10 ms before it looks again; the offscreen
+    // platform activates within a few passes of the event loop.
+    for (int pass = 0; pass < 10 && !form_->isActiveWindow(); ++pass) QCoreApplication::processEvents();
+    if (!form_->isActiveWindow()) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+  }
+
+  void FocusOn(QWidget* widget) {
+    Activate();
+    widget->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+  }
+
+  QWidget* FocusWidgetOf(const Action& a) {
+    switch (a.focus) {
+      case Focus::kMemo1: return form_->Memo1;
+      case Focus::kMemo2: return form_->Memo2;
+      case Focus::kButton: return ButtonOf(a.focus_button);
+      case Focus::kGrid: return form_->StringGrid1;
+    }
+    return nullptr;
+  }
+
+  static void Type(QPlainTextEdit* memo, std::u16string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const char16_t c = text[i];
+      if (c == kTypedBreak) {
+        QTest::keyClick(memo, Qt::Key_Return);
+        ++i;
+      } else if (c >= 0x20 && c < 0x7F) {
+        std::size_t end = i;
+        while (end < text.size() && text[end] >= 0x20 && text[end] < 0x7F) ++end;
+        QTest::keyClicks(memo, QString::fromUtf16(text.data() + i, static_cast<qsizetype>(end - i)));
+        i = end;
+      } else {
+        // QTest::keyClicks knows the keys of ASCII characters only; other
+        // characters arrive as the text of a key press, as an input method
+        // or a compose sequence delivers them.
+        const std::size_t units = (c >= 0xD800 && c <= 0xDBFF) ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown,
+                            QString::fromUtf16(text.data() + i, static_cast<qsizetype>(units)), Qt::NoModifier);
+        i += units;
+      }
+    }
+  }
+
+  void Edit(const Action& a, std::string& memo_text) {
+    QPlainTextEdit* memo = MemoOf(a);
+    const QString text = QString::fromUtf16(a.text.data(), static_cast<qsizetype>(a.text.size()));
+    const std::string as_read = MemoTextOf(a.text);
+    switch (a.entry) {
+      case Entry::kTypeAtEnd:
+      case Entry::kTypeAtStart:
+      case Entry::kTypeOverAll:
+        FocusOn(memo);
+        if (a.entry == Entry::kTypeOverAll) {
+          QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+          if (a.text.empty()) QTest::keyClick(memo, Qt::Key_Delete);
+        } else {
+          QTest::keyClick(memo, a.entry == Entry::kTypeAtEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+        }
+        Type(memo, a.text);
+        if (a.entry == Entry::kTypeAtEnd) memo_text += as_read;
+        if (a.entry == Entry::kTypeAtStart) memo_text = as_read + memo_text;
+        if (a.entry == Entry::kTypeOverAll) memo_text = as_read;
+        break;
+      case Entry::kPasteAtEnd:
+      case Entry::kPasteOverAll:
+        // Pasting nothing would leave a selection standing; not a case of interest.
+        if (a.text.empty()) break;
+        QGuiApplication::clipboard()->setText(text);
+        FocusOn(memo);
+        QTest::keyClick(memo, a.entry == Entry::kPasteAtEnd ? Qt::Key_End : Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        memo_text = a.entry == Entry::kPasteAtEnd ? memo_text + as_read : as_read;
+        break;
+      case Entry::kSetPlainText:
+      case Entry::kInsertAtEnd:
+        // The user acts only after the event loop has shown what the last
+        // command wrote.
+        QCoreApplication::processEvents();
+        if (a.entry == Entry::kSetPlainText) {
+          memo->setPlainText(text);
+          memo_text = as_read;
+        } else {
+          memo->moveCursor(QTextCursor::End);
+          memo->insertPlainText(text);
+          memo_text += as_read;
+        }
+        break;
+      case Entry::kProgramSetText:
+        form_->Memo1->SetText(as_read);
+        memo_text = as_read;
+        break;
+    }
+  }
+
+  // Carries out `a` on the window and on the model; returns what differs
+  // afterwards, if anything.
+  std::optional<std::string> Perform(const Action& a, WorkflowModel& model) {
+    std::vector<std::string> expected_boxes;
+    auto press = [&](ModelButton button) {
+      if (const auto message = model.Press(button)) {
+        expected_boxes.push_back("Achtung: " + *message);
+        ++boxes_[*message == kModelEmptyMessage ? 0 : 1];
+      }
+    };
+    BoxAnswerer answerer;
+    switch (a.kind) {
+      case ActionKind::kEditInput:
+      case ActionKind::kLongInput: Edit(a, model.window().memo1); break;
+      case ActionKind::kEditOutput: Edit(a, model.window().memo2); break;
+      case ActionKind::kPress: {
+        platform::TBitBtn* button = ButtonOf(NumberOf(a.button));
+        switch (a.press) {
+          case PressBy::kMouse: QTest::mouseClick(button, Qt::LeftButton); break;
+          case PressBy::kDoubleClick:
+            // What Qt delivers for a double click: press, release, press,
+            // double click, release. QTest::mouseDClick alone sends only the
+            // double-click event, which leaves a button pressed down.
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::mousePress(button, Qt::LeftButton);
+            QTest::mouseDClick(button, Qt::LeftButton);
+            QTest::mouseRelease(button, Qt::LeftButton);
+            break;
+          case PressBy::kClick: button->Click(); break;
+          case PressBy::kEnter:
+          case PressBy::kSpace:
+            FocusOn(button);
+            QTest::keyClick(button, a.press == PressBy::kEnter ? Qt::Key_Return : Qt::Key_Space);
+            break;
+        }
+        press(a.button);
+        // The second click of a double click reaches a button that the
+        // first may have disabled.
+        if (a.press == PressBy::kDoubleClick) press(a.button);
+        break;
+      }
+      case ActionKind::kEscape:
+        FocusOn(FocusWidgetOf(a));
+        QTest::keyClick(FocusWidgetOf(a), Qt::Key_Escape);
+        // A memo keeps Escape; elsewhere it is "Eingabetext löschen".
+        if (a.focus != Focus::kMemo1 && a.focus != Focus::kMemo2) press(ModelButton::kBitBtn3);
+        break;
+      case ActionKind::kMnemonic:
+        FocusOn(FocusWidgetOf(a));
+        QTest::keyClick(FocusWidgetOf(a), Qt::Key_W, a.alt ? Qt::AltModifier : Qt::NoModifier);
+        press(ModelButton::kBitBtn6);
+        break;
+      case ActionKind::kGridEnter:
+        FocusOn(form_->StringGrid1);
+        QTest::keyClick(form_->StringGrid1, Qt::Key_Return);
+        press(model.Enabled(ModelButton::kBitBtn4) ? ModelButton::kBitBtn4 : ModelButton::kBitBtn2);
+        break;
+      case ActionKind::kIdle: QCoreApplication::processEvents(); break;
+    }
+    if (::testing::Test::HasFatalFailure()) return "the harness could not carry out the action";
+
+    std::ostringstream differences;
+    if (answerer.texts() != expected_boxes) {
+      differences << "  message boxes: expected " << expected_boxes.size() << ", seen " << answerer.texts().size();
+      for (const std::string& text : answerer.texts()) differences << " [" << Show(text) << ']';
+      differences << '\n';
+    }
+    CompareWindow(model, differences);
+    if (a.kind == ActionKind::kIdle) CompareWidgets(model.window(), differences);
+    if (differences.str().empty()) return std::nullopt;
+    return differences.str();
+  }
+
+  void CompareWindow(const WorkflowModel& model, std::ostream& out) {
+    const VisibleState seen = ReadVisibleState(*form_);
+    const VisibleState expected = Expected(model.window());
+    auto field = [&out](const char* name, const std::string& want, const std::string& got) {
+      if (want != got) out << "  " << name << ": " << ShowDifference(want, got) << '\n';
+    };
+    field("Memo1", expected.Memo1, seen.Memo1);
+    field("Memo2", expected.Memo2, seen.Memo2);
+    field("Edit1", expected.Edit1, seen.Edit1);
+    field("Edit2", expected.Edit2, seen.Edit2);
+    field("panel 1", expected.Panel1, seen.Panel1);
+    field("panel 3", expected.Panel3, seen.Panel3);
+    field("BitBtn5 caption", expected.LayoutCaption, seen.LayoutCaption);
+    for (std::size_t row = 0; row < seen.Counts.size(); ++row) {
+      field(("Anzahl row " + std::to_string(row + 1)).c_str(), expected.Counts[row], seen.Counts[row]);
+    }
+    for (std::size_t b = 0; b < seen.Enabled.size(); ++b) {
+      if (seen.Enabled[b] != expected.Enabled[b]) {
+        out << "  BitBtn" << b + 2 << " enabled: expected " << expected.Enabled[b] << '\n';
+      }
+    }
+    const ModelState& want = model.state();
+    field("CleanedText", want.cleaned_text, state_.CleanedText);
+    field("CodeString", want.code_string, state_.CodeString);
+    field("CurrentLength", std::to_string(want.current_length), std::to_string(state_.CurrentLength));
+    field("BitCount", std::to_string(want.bit_count), std::to_string(state_.BitCount));
+    for (std::size_t slot = 0; slot < want.symbol_counts.size(); ++slot) {
+      field(("SymbolCounts slot " + std::to_string(slot)).c_str(), std::to_string(want.symbol_counts[slot]),
+            std::to_string(state_.SymbolCounts[slot]));
+    }
+  }
+
+  // After the event loop ran, the Qt widgets themselves show the same.
+  void CompareWidgets(const ModelWindow& want, std::ostream& out) {
+    auto field = [&out](const char* name, const std::string& expected, const std::string& seen) {
+      if (expected != seen) out << "  widget " << name << ": " << ShowDifference(expected, seen) << '\n';
+    };
+    field("Memo1", want.memo1, WidgetText(*form_->Memo1));
+    field("Memo2", want.memo2, WidgetText(*form_->Memo2));
+    field("Edit1", want.edit1, platform::ToWin1252(form_->Edit1->QLineEdit::text()));
+    field("Edit2", want.edit2, platform::ToWin1252(form_->Edit2->QLineEdit::text()));
+    field("panel 1", want.panel1, platform::ToWin1252(form_->StatusBar1->PanelLabel(1)->text()));
+    field("panel 3", want.panel3, platform::ToWin1252(form_->StatusBar1->PanelLabel(3)->text()));
+    field("BitBtn5", want.layout_caption, platform::ToWin1252(form_->BitBtn5->QPushButton::text()));
+  }
+
+  std::array<std::uint64_t, 2> boxes_{};  // empty, too long
+  bool clean_next_ = false;
+};
+
+TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
+  const std::uint64_t seed = EnvNumber("TAVIK_RANDOM_SEED", kDefaultSeed);
+  const std::uint64_t sequences = EnvNumber("TAVIK_RANDOM_SEQUENCES", kDefaultSequences);
+  std::optional<WorkflowModel> model;
+  std::vector<std::string> log;  // every action since the window opened
+  std::uint64_t first_in_window = 0;
+  std::uint64_t actions_run = 0;
+  std::uint64_t near_limit = 0;
+  boxes_ = {};
+  for (std::uint64_t i = 0; i < sequences; ++i) {
+    if (i % kSequencesPerWindow == 0) {
+      NewWindow();
+      ASSERT_FALSE(HasFatalFailure());
+      model.emplace(form_->Memo1->Text());
+      log.clear();
+      first_in_window = i;
+    }
+    Random random(seed + i);
+    const std::size_t length = 1 + random.Below(16);
+    for (std::size_t step = 0; step <= length; ++step) {
+      // Each sequence ends by letting the event loop run, which also
+      // compares the Qt widgets themselves.
+      const Action action = step == length ? Action{} : NextAction(random, *model);
+      log.push_back("[" + std::to_string(i) + "] " + Describe(action));
+      if (action.kind == ActionKind::kLongInput) ++near_limit;
+      const std::optional<std::string> failure = Perform(action, *model);
+      ++actions_run;
+      if (!failure) continue;
+      std::ostringstream message;
+      message << "Sequence " << i << " diverged from the model after its action " << step + 1 << ".\n"
+              << "Replay with TAVIK_RANDOM_SEED=" << seed + first_in_window
+              << " TAVIK_RANDOM_SEQUENCES=" << i - first_in_window + 1
+              << " (the window opens afresh every " << kSequencesPerWindow << " sequences).\n"
+              << "Actions since the window opened, [sequence]:\n";
+      for (std::size_t n = 0; n < log.size(); ++n) message << "  " << n + 1 << ". " << log[n] << '\n';
+      message << "Differences:\n" << *failure;
+      FAIL() << message.str();
+    }
+  }
+  std::printf("[ random   ] first seed %llu: %llu sequences, %llu actions, %llu texts near the limit, "
+              "%llu empty and %llu overlong inputs refused\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sequences),
+              static_cast<unsigned long long>(actions_run), static_cast<unsigned long long>(near_limit),
+              static_cast<unsigned long long>(boxes_[0]), static_cast<unsigned long long>(boxes_[1]));
+}
+
+}  // namespace
+}  // namespace ui::testing

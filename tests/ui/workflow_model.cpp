@@ -1,0 +1,213 @@
+// The workflow model: each command's effect on the window and the coding
+// state, worked out in one pass from the rules rather than step by step.
+#include "tests/ui/workflow_model.h"
+
+#include <algorithm>
+
+namespace ui::testing {
+namespace {
+
+// The 32 symbols by rank, most frequent first; the counters' slot order.
+constexpr std::string_view kSymbolsByRank = " ENISRATDHULCGMOBWFKZPVJYX.,Q:-#";
+constexpr std::string_view kSymbolsBySlot = " ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:-#";
+
+// Ranks 1-2 get 3 bits, 3-6 four, 7-14 five and 15-32 six; within a length
+// the codes count up from zero.
+std::string CodeOfRank(std::size_t rank) {
+  struct Group {
+    std::size_t first_rank;
+    int bits;
+  };
+  constexpr Group kGroups[] = {{15, 6}, {7, 5}, {3, 4}, {1, 3}};
+  for (const Group& group : kGroups) {
+    if (rank < group.first_rank) continue;
+    const std::size_t value = rank - group.first_rank;
+    std::string code;
+    for (int bit = group.bits - 1; bit >= 0; --bit) code += ((value >> bit) & 1U) ? '1' : '0';
+    return code;
+  }
+  return {};
+}
+
+std::optional<std::size_t> RankOf(char c) {
+  const std::size_t index = kSymbolsByRank.find(c);
+  if (index == std::string_view::npos) return std::nullopt;
+  return index + 1;
+}
+
+// What a character becomes in the cleaned text; nullopt when it is removed.
+std::optional<std::string> CleanedForm(unsigned char c) {
+  static constexpr std::string_view kDigitWords[] = {"NULL", "EINS", "ZWEI", "DREI", "VIER",
+                                                     "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
+  if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+  if (RankOf(static_cast<char>(c))) return std::string(1, static_cast<char>(c));
+  if (c >= '0' && c <= '9') return std::string(kDigitWords[c - '0']);
+  switch (c) {
+    case 0xC4: case 0xE4: return "AE";
+    case 0xD6: case 0xF6: return "OE";
+    case 0xDC: case 0xFC: return "UE";
+    case 0xDF: return "SZ";
+    default: return std::nullopt;
+  }
+}
+
+// Windows-1252 bytes 0x80-0x9F by code point; the five unused bytes stand
+// for the C1 code points of the same value.
+constexpr char16_t kHighHalf[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char Win1252Of(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < 32; ++i) {
+    if (kHighHalf[i] == c) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+}  // namespace
+
+std::string MemoTextOf(std::u16string_view typed) {
+  std::string text;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char16_t c = typed[i];
+    if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029) {
+      if (c == u'\r' && i + 1 < typed.size() && typed[i + 1] == u'\n') ++i;
+      text += "\r\n";
+    } else if (IsHighSurrogate(c) && i + 1 < typed.size() && IsLowSurrogate(typed[i + 1])) {
+      ++i;
+      text += '?';
+    } else {
+      text += Win1252Of(c);
+    }
+  }
+  return text;
+}
+
+ModelCleaning CleanByModel(std::string_view input) {
+  ModelCleaning result;
+  result.largest_length = input.size();
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    if (const auto form = CleanedForm(static_cast<unsigned char>(input[i]))) result.cleaned += *form;
+    // The working text is the cleaned part followed by the untouched rest;
+    // within a step it only shrinks, so its peaks fall between characters.
+    const std::uint64_t working = result.cleaned.size() + (input.size() - i - 1);
+    result.largest_length = std::max(result.largest_length, working);
+  }
+  return result;
+}
+
+std::string EncodeByModel(std::string_view cleaned, std::size_t n) {
+  std::string code_string;
+  for (char c : cleaned.substr(0, n)) {
+    if (const auto rank = RankOf(c)) code_string += CodeOfRank(*rank) + ' ';
+  }
+  return code_string;
+}
+
+WorkflowModel::WorkflowModel(std::string sample_text) { window_.memo1 = std::move(sample_text); }
+
+bool WorkflowModel::Enabled(ModelButton button) const {
+  return window_.enabled[static_cast<std::size_t>(button)];
+}
+
+void WorkflowModel::SetEnabled(ModelButton button, bool enabled) {
+  window_.enabled[static_cast<std::size_t>(button)] = enabled;
+}
+
+std::optional<std::string> WorkflowModel::Press(ModelButton button) {
+  if (!Enabled(button)) return std::nullopt;
+  switch (button) {
+    case ModelButton::kBitBtn2: GenerateCode(); break;
+    case ModelButton::kBitBtn3: ClearInput(); break;
+    case ModelButton::kBitBtn4: return CleanInput();
+    case ModelButton::kBitBtn5: SwitchLayout(); break;
+    case ModelButton::kBitBtn6: ResetAll(); break;
+  }
+  return std::nullopt;
+}
+
+void WorkflowModel::ClearInput() { window_.memo1.clear(); }
+
+std::optional<std::string> WorkflowModel::CleanInput() {
+  state_.code_string.clear();
+  window_.memo2.clear();
+  SetEnabled(ModelButton::kBitBtn2, true);
+  SetEnabled(ModelButton::kBitBtn3, false);
+  SetEnabled(ModelButton::kBitBtn6, true);
+
+  std::optional<std::string> message;
+  const ModelCleaning cleaning = CleanByModel(window_.memo1);
+  if (window_.memo1.empty()) {
+    message = kModelEmptyMessage;
+  } else if (cleaning.largest_length > kModelLengthLimit) {
+    message = kModelTooLongMessage;
+  }
+  if (message) {
+    // Refused: nothing is cleaned or counted, the column is still rewritten.
+    state_.current_length = 0;
+  } else {
+    state_.cleaned_text = cleaning.cleaned;
+    state_.current_length = static_cast<std::uint32_t>(cleaning.cleaned.size());
+    window_.memo1 = cleaning.cleaned;
+    window_.edit1 = window_.panel1 = std::to_string(state_.current_length);
+    for (char c : cleaning.cleaned) ++state_.symbol_counts[kSymbolsBySlot.find(c)];
+  }
+  SetEnabled(ModelButton::kBitBtn4, message.has_value());
+  WriteCountColumn();
+  return message;
+}
+
+void WorkflowModel::GenerateCode() {
+  SetEnabled(ModelButton::kBitBtn5, true);
+  state_.symbol_counts.fill(0);
+  SetEnabled(ModelButton::kBitBtn2, false);
+  const std::size_t n = std::min<std::size_t>(state_.current_length, state_.cleaned_text.size());
+  if (n == 0) return;
+  state_.code_string += EncodeByModel(state_.cleaned_text, n);
+  window_.memo2 = state_.code_string;
+  state_.current_length = static_cast<std::uint32_t>(state_.code_string.size());
+  state_.bit_count = static_cast<std::uint32_t>(
+      std::count_if(state_.code_string.begin(), state_.code_string.end(), [](char c) { return c != ' '; }));
+  window_.edit2 = window_.panel3 = std::to_string(state_.bit_count);
+}
+
+void WorkflowModel::SwitchLayout() {
+  state_.current_length = static_cast<std::uint32_t>(window_.memo2.size());
+  if (window_.layout_caption == kModelBlockCaption) {
+    window_.layout_caption = kModelGroupedCaption;
+    window_.memo2 = state_.code_string;
+  } else {
+    window_.layout_caption = kModelBlockCaption;
+    window_.memo2.clear();
+    for (char c : state_.code_string) {
+      if (c != ' ') window_.memo2 += c;
+    }
+  }
+}
+
+void WorkflowModel::ResetAll() {
+  state_.bit_count = 0;
+  state_.code_string.clear();
+  window_.memo1.clear();
+  window_.memo2.clear();
+  SetEnabled(ModelButton::kBitBtn2, false);
+  SetEnabled(ModelButton::kBitBtn3, true);
+  SetEnabled(ModelButton::kBitBtn4, true);
+  SetEnabled(ModelButton::kBitBtn5, false);
+  state_.current_length = 0;
+  window_.counts.fill("");
+}
+
+void WorkflowModel::WriteCountColumn() {
+  for (std::size_t rank = 1; rank <= kModelSymbolCount; ++rank) {
+    const char symbol = kSymbolsByRank[rank - 1];
+    window_.counts[rank - 1] = std::to_string(state_.symbol_counts[kSymbolsBySlot.find(symbol)]);
+  }
+}
+
+}  // namespace ui::testing

@@ -1,0 +1,95 @@
+// An independent model of the window's workflow, for tests that drive the
+// real window with random user actions and compare after every action. It
+// keeps its own code table and its own one-pass cleaning, counting and
+// encoding, so that a fault in the engine or the controller shows up as a
+// difference instead of being copied into the expectation. Plain C++ only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui::testing {
+
+inline constexpr std::size_t kModelSymbolCount = 32;
+inline constexpr std::uint64_t kModelLengthLimit = 65534;
+inline constexpr std::string_view kModelGroupedCaption = "Blocksatz schalten";
+inline constexpr std::string_view kModelBlockCaption = "Code-Gruppen schalten";
+inline constexpr std::string_view kModelEmptyMessage = "Die Eingabeseite darf nicht leer sein!";
+inline constexpr std::string_view kModelTooLongMessage =
+    "Der Eingabetext ist zu lang: h\xF6" "chstens 65534 Zeichen, auch nach dem Ausschreiben "
+    "der Ziffern und Umlaute!";
+
+// The buttons the workflow enables and disables, in the order of
+// VisibleState::Enabled.
+enum class ModelButton { kBitBtn2, kBitBtn3, kBitBtn4, kBitBtn5, kBitBtn6 };
+
+// What the window shows.
+struct ModelWindow {
+  std::string memo1;
+  std::string memo2;
+  std::string edit1;
+  std::string edit2;
+  std::string panel1;
+  std::string panel3;
+  std::array<std::string, kModelSymbolCount> counts;  // "Anzahl", rank order
+  std::array<bool, 5> enabled = {false, true, true, false, false};
+  std::string layout_caption{kModelGroupedCaption};
+};
+
+// The CodingState as the model expects it.
+struct ModelState {
+  std::string cleaned_text;
+  std::string code_string;
+  std::uint32_t current_length = 0;
+  std::uint32_t bit_count = 0;
+  std::array<std::uint32_t, kModelSymbolCount> symbol_counts{};  // slot order
+};
+
+// The Windows-1252 text that a memo gives back for `typed`, typed or pasted
+// as UTF-16: every line break (CR LF, a lone CR or LF, U+2028, U+2029)
+// reads as CR LF, and every character the code page lacks reads as one '?',
+// a surrogate pair included.
+std::string MemoTextOf(std::u16string_view typed);
+
+struct ModelCleaning {
+  std::string cleaned;
+  // The longest the working text gets: the input itself or any text the
+  // cleaning reports after a step.
+  std::uint64_t largest_length = 0;
+};
+ModelCleaning CleanByModel(std::string_view input);
+
+// The code string of the first `n` characters of `cleaned`.
+std::string EncodeByModel(std::string_view cleaned, std::size_t n);
+
+class WorkflowModel {
+ public:
+  // The window at start, with `sample_text` in the input memo.
+  explicit WorkflowModel(std::string sample_text);
+
+  ModelWindow& window() { return window_; }
+  const ModelWindow& window() const { return window_; }
+  const ModelState& state() const { return state_; }
+
+  bool Enabled(ModelButton button) const;
+  // A click on `button`: nothing while it is disabled. Returns the text of
+  // the message box the command shows, if it shows one.
+  std::optional<std::string> Press(ModelButton button);
+
+ private:
+  void SetEnabled(ModelButton button, bool enabled);
+  void ClearInput();
+  std::optional<std::string> CleanInput();
+  void GenerateCode();
+  void SwitchLayout();
+  void ResetAll();
+  void WriteCountColumn();
+
+  ModelWindow window_;
+  ModelState state_;
+};
+
+}  // namespace ui::testing
