@@ -93,8 +93,10 @@ ModelCleaning CleanByModel(std::string_view input) {
   result.largest_length = input.size();
   for (std::size_t i = 0; i < input.size(); ++i) {
     if (const auto form = CleanedForm(static_cast<unsigned char>(input[i]))) result.cleaned += *form;
-    // The working text is the cleaned part followed by the untouched rest;
-    // within a step it only shrinks, so its peaks fall between characters.
+    // The working text is the cleaned part followed by the untouched rest.
+    // A step that removes a character and writes out the one moving up
+    // reports only after both, but the removal alone only shortens the
+    // text, so the longest working text is always one of these.
     const std::uint64_t working = result.cleaned.size() + (input.size() - i - 1);
     result.largest_length = std::max(result.largest_length, working);
   }
