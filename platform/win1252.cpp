@@ -1,5 +1,6 @@
 #include "platform/win1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -45,6 +46,17 @@ QString ToQString(std::string_view win1252) {
 }
 
 std::string ToWin1252(QStringView text) {
+  // Text pasted from some sources carries an umlaut as a letter followed by
+  // a combining mark (a + U+0308). Composing it first gives the one
+  // character the code page has for it, so it is cleaned as an umlaut.
+  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isMark(); })) {
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    return ToWin1252Composed(composed);
+  }
+  return ToWin1252Composed(text);
+}
+
+std::string ToWin1252Composed(QStringView text) {
   std::string result;
   result.reserve(static_cast<std::size_t>(text.size()));
   for (qsizetype i = 0; i < text.size(); ++i) {

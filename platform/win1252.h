@@ -13,7 +13,11 @@
 namespace platform {
 
 QString ToQString(std::string_view win1252);
+// Composes combining marks with their letters first (Unicode NFC), so that a
+// decomposed umlaut becomes its Windows-1252 character.
 std::string ToWin1252(QStringView text);
+// The same for a text known to hold no combining marks.
+std::string ToWin1252Composed(QStringView text);
 
 // The code point of one Windows-1252 byte, and back (nullopt-like: returns
 // false when `code_point` has no Windows-1252 byte).

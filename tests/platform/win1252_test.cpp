@@ -59,7 +59,7 @@ TEST(Win1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
       {"emoji (surrogate pair)", QString::fromUtf8("\xF0\x9F\x98\x80"), "?"},
       {"emoji between letters", QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b"},
       {"two Chinese characters", QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"), "??"},
-      {"combining acute accent", QString::fromUtf8("e\xCC\x81"), "e?"},
+      {"combining accent without a composed letter", QString::fromUtf8("q\xCC\x81"), "q?"},
       {"lone high surrogate before a letter", QString(QChar(0xD83D)) + u'A', "?A"},
       {"lone low surrogate", QString(QChar(0xDE00)), "?"},
       {"C1 control that Windows maps elsewhere", QString(QChar(0x0080)), "?"},
@@ -67,6 +67,31 @@ TEST(Win1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(ToWin1252(c.text), c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A decomposed letter (base + combining mark) reads as its composed
+// character where the code page has one, and as '?' for the mark otherwise.
+TEST(Win1252ComposedTest, CombiningMarksComposeBeforeConversion) {
+  struct Case {
+    const char16_t* text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {u"a\u0308", "\xE4"},
+      {u"A\u0308O\u0308u\u0308", "\xC4\xD6\xFC"},
+      {u"e\u0301", "\xE9"},
+      {u"1\u0301", "1?"},
+      {u"\u0308", "?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToWin1252(QString::fromUtf16(c.text)), c.expected);
   }
 }
 

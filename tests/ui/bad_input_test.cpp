@@ -70,9 +70,12 @@ TEST_F(BadInputTest, PastedInputIsReadAsWindows1252AndCleanedOrRefused) {
       {"Chinese reads as one '?' each", QString::fromUtf16(u"\u4E2D\u6587 ok"), "?? ok", std::nullopt, " OK"},
       {"an emoji reads as one '?', a skin tone as another",
        QString::fromUtf16(u"\U0001F600a\U0001F44D\U0001F3FD"), "?a??", std::nullopt, "A"},
-      // A decomposed ä (a + U+0308) loses its umlaut: the mark alone has no
-      // byte in the code page.
-      {"combining accents read as '?'", QString::fromUtf16(u"e\u0301a\u0308"), "e?a?", std::nullopt, "EA"},
+      // A decomposed é and ä (letter + combining mark) read as the one
+      // character each, so the ä is written out like a typed one.
+      {"combining accents compose with their letters", QString::fromUtf16(u"e\u0301a\u0308"),
+       "\xE9\xE4", std::nullopt, "AE"},
+      {"a combining mark without a composed form reads as '?'", QString::fromUtf16(u"1\u0301"), "1?",
+       std::nullopt, "EINS"},
       {"the five unused bytes are removed",
        QString::fromUtf16(u"\u0081x\u008D\u008F\u0090\u009Dy"), "\x81x\x8D\x8F\x90\x9Dy", std::nullopt, "XY"},
       {"65534 characters", Repeat("x", 65534), std::string(65534, 'x'), std::nullopt, std::string(65534, 'X')},

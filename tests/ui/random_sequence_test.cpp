@@ -92,8 +92,12 @@ const std::vector<Piece>& Pieces() {
     }
     for (const char16_t* s : {u".", u",", u":", u"-", u"#", u"!", u"?", u"(", u")"}) list.push_back({s, 3, true});
     list.push_back({u" ", 30, true});
-    // Outside Windows-1252: Chinese, emoji (one with a skin tone), combining accents.
-    for (const char16_t* s : {u"\u4E2D", u"\u6587", u"\U0001F600", u"\U0001F44D\U0001F3FD", u"\u0301", u"\u0308"}) {
+    // Outside Windows-1252: Chinese, emoji (one with a skin tone), combining
+    // accents after a letter (composed into é, ä) and after a digit (no
+    // composed form). Each mark stays with its base in one piece, so text
+    // around a piece never composes with it.
+    for (const char16_t* s : {u"\u4E2D", u"\u6587", u"\U0001F600", u"\U0001F44D\U0001F3FD", u"e\u0301",
+                              u"a\u0308", u"7\u0308"}) {
       list.push_back({s, 2, true});
     }
     // In Windows-1252 but not admitted: é, €, „, the no-break space, ÿ.
