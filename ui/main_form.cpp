@@ -101,7 +101,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateTexts() {
-  struct TextSpec {
+  struct TextRow {
     platform::TStaticText* TForm1::*member;
     QWidget* container;
     int left;
@@ -110,7 +110,7 @@ void TForm1::CreateTexts() {
     TFont font;
   };
   const TFont window_font = platform::WindowFont();
-  const TextSpec texts[] = {
+  const TextRow texts[] = {
       {&TForm1::StaticText5, Panel1, 8, 16,
        "Tavik-Codierung mit vereinfachtem ASCII-Zeichensatz und Bitmuster",
        TimesBoldItalic(19, kMaroon)},
@@ -127,17 +127,17 @@ void TForm1::CreateTexts() {
        "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #", window_font},
       {&TForm1::StaticText9, GroupBox2, 472, 24, "Anzahl der Ausgabe-Bits:", window_font},
   };
-  for (const TextSpec& spec : texts) {
-    auto* text = new platform::TStaticText(spec.container);
-    text->SetFont(spec.font);
-    text->SetCaption(spec.caption);
-    text->SetPosition(spec.left, spec.top);
-    this->*spec.member = text;
+  for (const TextRow& row : texts) {
+    auto* text = new platform::TStaticText(row.container);
+    text->SetFont(row.font);
+    text->SetCaption(row.caption);
+    text->SetPosition(row.left, row.top);
+    this->*row.member = text;
   }
 }
 
 void TForm1::CreateButtons() {
-  struct ButtonSpec {
+  struct ButtonRow {
     platform::TBitBtn* TForm1::*member;
     QWidget* container;
     int left;
@@ -149,7 +149,7 @@ void TForm1::CreateButtons() {
   };
   // Listed in the window's order, which decides the default button that
   // Enter reaches: "Eingabetext bereigen" before "Codesatz generieren".
-  const ButtonSpec buttons[] = {
+  const ButtonRow buttons[] = {
       {&TForm1::BitBtn3, GroupBox1, 8, 192, TBitBtnKind::bkCancel, "Eingabetext l\xF6schen", true,
        &TForm1::BitBtn3Click},
       {&TForm1::BitBtn4, GroupBox1, 216, 192, TBitBtnKind::bkOK, "Eingabetext bereigen", true,
@@ -162,15 +162,15 @@ void TForm1::CreateButtons() {
        &TForm1::BitBtn5Click},
       {&TForm1::BitBtn1, GroupBox2, 8, 88, TBitBtnKind::bkClose, "", true, nullptr},
   };
-  for (const ButtonSpec& spec : buttons) {
-    auto* button = new platform::TBitBtn(spec.container);
-    button->SetBounds(spec.left, spec.top, 193, 25);
-    button->SetKind(spec.kind);
-    if (*spec.caption != '\0') button->SetCaption(spec.caption);
-    button->SetEnabled(spec.enabled);
-    if (spec.handler != nullptr) button->OnClick = [this, h = spec.handler] { (this->*h)(); };
+  for (const ButtonRow& row : buttons) {
+    auto* button = new platform::TBitBtn(row.container);
+    button->SetBounds(row.left, row.top, 193, 25);
+    button->SetKind(row.kind);
+    if (*row.caption != '\0') button->SetCaption(row.caption);
+    button->SetEnabled(row.enabled);
+    if (row.handler != nullptr) button->OnClick = [this, h = row.handler] { (this->*h)(); };
     RegisterButton(*button);
-    this->*spec.member = button;
+    this->*row.member = button;
   }
 }
 
