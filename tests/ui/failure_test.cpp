@@ -28,16 +28,7 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 namespace ui::testing {
 namespace {
 
-class FailureTest : public FormTest {
- protected:
-  std::optional<BoxSeen> PressExpectingBox(platform::TBitBtn* button) {
-    std::optional<BoxSeen> seen;
-    AnswerNextBox(seen);
-    Press(button);
-    QCoreApplication::processEvents();
-    return seen;
-  }
-};
+class FailureTest : public FormTest {};
 
 TEST_F(FailureTest, ExceptionInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
   SetInput("a");
@@ -46,7 +37,7 @@ TEST_F(FailureTest, ExceptionInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
     form_->BitBtn2Click();
     throw std::runtime_error("kaputt");
   };
-  const std::optional<BoxSeen> box = PressExpectingBox(form_->BitBtn2);
+  const std::optional<BoxSeen> box = PressAnswering(form_->BitBtn2);
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->Icon, QMessageBox::Critical);
   EXPECT_EQ(box->Title, platform::Application->Title());
@@ -62,7 +53,7 @@ TEST_F(FailureTest, OutOfMemoryDuringGenerationIsReportedInGerman) {
   SetInput(std::string(40000, 'e'));
   Clean();
   g_fail_allocations_over = 100000;  // the code string's buffer needs 280,000 bytes
-  const std::optional<BoxSeen> box = PressExpectingBox(form_->BitBtn2);
+  const std::optional<BoxSeen> box = PressAnswering(form_->BitBtn2);
   g_fail_allocations_over = 0;
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->Icon, QMessageBox::Critical);

@@ -1,10 +1,10 @@
 #include "tests/ui/form_fixture.h"
 
-#include <QAbstractButton>
 #include <QTest>
 #include <sstream>
 
 #include "platform/win1252.h"
+#include "tests/support/message_box_answer.h"
 
 namespace ui::testing {
 
@@ -39,24 +39,26 @@ std::string DescribeState(const VisibleState& state) {
   return out.str();
 }
 
-void AnswerNextBox(std::optional<BoxSeen>& seen) {
-  QTimer::singleShot(0, [&seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    BoxSeen result;
-    result.Title = platform::ToWin1252(box->windowTitle());
-    result.Text = platform::ToWin1252(box->text());
-    result.Icon = box->icon();
-    const auto buttons = box->buttons();
-    result.ButtonCount = static_cast<int>(buttons.size());
-    if (!buttons.isEmpty()) result.FirstButton = platform::ToWin1252(buttons.front()->text());
-    seen = result;
-    if (!buttons.isEmpty()) {
-      buttons.front()->click();
-    } else {
-      box->reject();
-    }
-  });
+std::optional<BoxSeen> AsWin1252(const test_support::SeenBox& box) {
+  if (!box.shown) return std::nullopt;
+  auto win1252 = [](const std::string& utf8) {
+    return platform::ToWin1252(QString::fromStdString(utf8));
+  };
+  BoxSeen seen;
+  seen.Title = win1252(box.title);
+  seen.Text = win1252(box.text);
+  seen.Icon = box.icon;
+  seen.ButtonCount = static_cast<int>(box.buttons.size());
+  if (!box.buttons.empty()) seen.FirstButton = win1252(box.buttons.front());
+  return seen;
+}
+
+std::optional<BoxSeen> PressAnswering(platform::TBitBtn* button) {
+  const auto box = test_support::AnswerNextMessageBox();
+  button->Click();
+  // A timer that found no box stays harmless; let it run out now.
+  QCoreApplication::processEvents();
+  return AsWin1252(*box);
 }
 
 void FormTest::SetUp() {
@@ -76,14 +78,7 @@ void FormTest::SetInput(std::string_view text) { form_->Memo1->SetText(text); }
 
 void FormTest::Press(platform::TBitBtn* button) { button->Click(); }
 
-std::optional<BoxSeen> FormTest::Clean() {
-  std::optional<BoxSeen> seen;
-  AnswerNextBox(seen);
-  Press(form_->BitBtn4);
-  // A timer that found no box stays harmless; let it run out now.
-  QCoreApplication::processEvents();
-  return seen;
-}
+std::optional<BoxSeen> FormTest::Clean() { return PressAnswering(form_->BitBtn4); }
 
 void FormTest::Flush() { platform::PendingUpdates::Instance().FlushAll(); }
 

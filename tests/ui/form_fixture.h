@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 
 #include "engine/coding.h"
 #include "platform/pending_updates.h"
+#include "tests/support/message_box_answer.h"
 #include "ui/main_form.h"
 
 namespace ui::testing {
@@ -46,9 +46,12 @@ struct VisibleState {
 VisibleState ReadVisibleState(TForm1& form);
 std::string DescribeState(const VisibleState& state);
 
-// Arranges for the next modal box to be read and closed with its first
-// button as soon as it opens; `seen` receives what it showed.
-void AnswerNextBox(std::optional<BoxSeen>& seen);
+// What the shared box answerer saw, in the program's Windows-1252; nothing
+// when no box opened.
+std::optional<BoxSeen> AsWin1252(const test_support::SeenBox& box);
+// Presses the button, answering a message box with its first button if one
+// opens, and tells what the box showed.
+std::optional<BoxSeen> PressAnswering(platform::TBitBtn* button);
 
 class FormTest : public ::testing::Test {
  protected:

@@ -23,8 +23,7 @@ class KeyboardTest : public FormTest {
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr);
-    std::optional<BoxSeen> ignored;
-    AnswerNextBox(ignored);
+    test_support::AnswerNextMessageBox();  // in case the key opens one
     QTest::keyClick(target, key, modifiers);
     QCoreApplication::processEvents();
   }
