@@ -100,30 +100,27 @@ void TStringGrid::SetDefaultRowHeight(int height) {
   updateGeometries();
 }
 
-std::string TStringGrid::Cell(int col, int row) const {
+QTableWidgetItem* TStringGrid::ItemAt(int col, int row) const {
   if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) {
     throw Failure("Die Zelle liegt au\xDF" "erhalb des Gitters.");
   }
+  if (row == 0) return horizontalHeaderItem(col - 1);
+  if (col == 0) return verticalHeaderItem(row - 1);
+  return item(row - 1, col - 1);
+}
+
+std::string TStringGrid::Cell(int col, int row) const {
   if (col == 0 && row == 0) return ToWin1252(corner_->Text());
-  const QTableWidgetItem* cell = row == 0   ? horizontalHeaderItem(col - 1)
-                                 : col == 0 ? verticalHeaderItem(row - 1)
-                                            : item(row - 1, col - 1);
-  return ToWin1252(cell->text());
+  return ToWin1252(ItemAt(col, row)->text());
 }
 
 void TStringGrid::SetCell(int col, int row, std::string_view text) {
-  if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) {
-    throw Failure("Die Zelle liegt au\xDF" "erhalb des Gitters.");
-  }
   const QString value = ToQString(text);
   if (col == 0 && row == 0) {
     corner_->SetText(value);
     return;
   }
-  QTableWidgetItem* cell = row == 0   ? horizontalHeaderItem(col - 1)
-                           : col == 0 ? verticalHeaderItem(row - 1)
-                                      : item(row - 1, col - 1);
-  cell->setText(value);
+  ItemAt(col, row)->setText(value);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {

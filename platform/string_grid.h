@@ -32,6 +32,9 @@ class TStringGrid : public TControl<QTableWidget> {
   void updateGeometries() override;
 
  private:
+  // The Qt item behind a cell other than (0, 0): a header item for the fixed
+  // row and column, a table item otherwise. Fails outside the grid.
+  QTableWidgetItem* ItemAt(int col, int row) const;
   class CornerCell;
 
   int col_count_;
