@@ -36,7 +36,8 @@ std::size_t MostSevensThatFit() {
   std::size_t too_many = kMaxTextLength + 1;
   while (too_many - fits > 1) {
     const std::size_t middle = (fits + too_many) / 2;
-    (coding::LargestWorkingLength(std::string(middle, '7')) <= kMaxTextLength ? fits : too_many) = middle;
+    (coding::LargestWorkingLength(std::string(middle, '7')) <= kMaxTextLength ? fits : too_many) =
+        middle;
   }
   return fits;
 }
@@ -135,13 +136,15 @@ void RegisterFor(const char* receiver_name) {
   for (const Workload& workload : kWorkloads) {
     const std::string suffix = std::string(workload.name) + "/" + receiver_name;
     const auto make = workload.make;
-    benchmark::RegisterBenchmark(("CleanText/" + suffix).c_str(),
-                                 [make](benchmark::State& state) { BM_CleanText<kReceiver>(state, make()); })
+    benchmark::RegisterBenchmark(
+        ("CleanText/" + suffix).c_str(),
+        [make](benchmark::State& state) { BM_CleanText<kReceiver>(state, make()); })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(("EncodeText/" + suffix).c_str(),
-                                 [make](benchmark::State& state) { BM_EncodeText<kReceiver>(state, make()); })
+    benchmark::RegisterBenchmark(
+        ("EncodeText/" + suffix).c_str(),
+        [make](benchmark::State& state) { BM_EncodeText<kReceiver>(state, make()); })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);

@@ -14,7 +14,8 @@ void EncodeText(std::string_view cleaned, std::uint32_t n, std::string& code_str
   // Every code costs one space besides its bits; in practice the string is
   // empty here, but a caller's earlier groups still count towards the bits.
   auto bits = static_cast<std::uint32_t>(
-      code_string.size() - static_cast<std::size_t>(std::count(code_string.begin(), code_string.end(), ' ')));
+      code_string.size() -
+      static_cast<std::size_t>(std::count(code_string.begin(), code_string.end(), ' ')));
   code_string.reserve(code_string.size() + positions * 7);
 
   for (std::size_t p = 0; p < positions; ++p) {
@@ -25,7 +26,8 @@ void EncodeText(std::string_view cleaned, std::uint32_t n, std::string& code_str
       bits += static_cast<std::uint32_t>(entry->Code.size());
       appended = static_cast<std::uint32_t>(entry->Code.size() + 1);
     }
-    progress(EncodeStep{code_string, static_cast<std::uint32_t>(code_string.size()), bits, appended});
+    progress(
+        EncodeStep{code_string, static_cast<std::uint32_t>(code_string.size()), bits, appended});
   }
 }
 

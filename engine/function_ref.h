@@ -17,6 +17,8 @@ class FunctionRef<R(Args...)> {
  public:
   // Binds any callable that outlives this reference (typically a lambda
   // argument of the call that receives the reference).
+  // clang-format 14 misplaces a requires clause.
+  // clang-format off
   template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
              std::is_invocable_r_v<R, F&, Args...>)
@@ -26,6 +28,7 @@ class FunctionRef<R(Args...)> {
           return (*static_cast<std::add_pointer_t<std::remove_reference_t<F>>>(object))(
               std::forward<Args>(args)...);
         }) {}
+  // clang-format on
 
   R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
 

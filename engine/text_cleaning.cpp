@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, 256> kReplacements = [] {
   std::array<std::string_view, 256> words{};
-  constexpr std::array<std::string_view, 10> kDigits = {"NULL", "EINS",  "ZWEI",   "DREI", "VIER",
+  constexpr std::array<std::string_view, 10> kDigits = {"NULL",  "EINS",  "ZWEI",   "DREI", "VIER",
                                                         "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
   for (unsigned d = 0; d < 10; ++d) words['0' + d] = kDigits[d];
   words[0xC4] = words[0xE4] = "AE";  // Ä ä

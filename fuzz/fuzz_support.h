@@ -64,8 +64,7 @@ inline std::string_view TranslationOf(char c) {
       return "UE";
     case 0xDF:  // ß
       return "SZ";
-    default:
-      break;
+    default: break;
   }
   const std::size_t slot = kSlotOrder.find(c);
   return slot == std::string_view::npos ? std::string_view() : kSlotOrder.substr(slot, 1);

@@ -47,7 +47,8 @@ QMessageBox::Icon IconOf(unsigned flags) {
 
 // A modal box over the main form, shown after the window behind it has
 // caught up with everything the program wrote.
-int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption, std::string_view text) {
+int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption,
+            std::string_view text) {
   PendingUpdates::Instance().FlushAll();
   QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);

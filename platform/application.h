@@ -8,13 +8,13 @@
 #include <QPointer>
 #include <QTranslator>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-#include <functional>
-#include <stdexcept>
 
 namespace platform {
 

@@ -16,7 +16,9 @@ std::string_view KindCaption(TBitBtnKind kind) {
   switch (kind) {
     case TBitBtnKind::bkOK: return "OK";
     case TBitBtnKind::bkCancel: return "Abbrechen";
-    case TBitBtnKind::bkClose: return "S&chlie\xDF" "en";
+    case TBitBtnKind::bkClose:
+      return "S&chlie\xDF"
+             "en";
     case TBitBtnKind::bkIgnore: return "&Ignorieren";
     case TBitBtnKind::bkRetry: return "&Wiederholen";
     case TBitBtnKind::bkCustom: break;

@@ -35,11 +35,11 @@ void DrawWalker(QPainter& p) {
   p.setBrush(ink);
   p.drawEllipse(QPointF(10.5, 2.8), 1.9, 1.9);
   p.setPen(StrokePen(ink, 2.0));
-  p.drawLine(QPointF(10.0, 5.5), QPointF(8.5, 10.5));                     // body
-  p.drawPolyline(QPolygonF({{5.5, 8.5}, {7.5, 6.5}, {10.0, 6.0}}));        // back arm
-  p.drawPolyline(QPolygonF({{10.0, 6.0}, {12.0, 8.5}, {14.0, 9.0}}));      // front arm
-  p.drawPolyline(QPolygonF({{8.5, 10.5}, {11.0, 13.0}, {12.0, 16.5}}));    // front leg
-  p.drawPolyline(QPolygonF({{8.5, 10.5}, {7.0, 13.5}, {4.0, 15.5}}));      // back leg
+  p.drawLine(QPointF(10.0, 5.5), QPointF(8.5, 10.5));                    // body
+  p.drawPolyline(QPolygonF({{5.5, 8.5}, {7.5, 6.5}, {10.0, 6.0}}));      // back arm
+  p.drawPolyline(QPolygonF({{10.0, 6.0}, {12.0, 8.5}, {14.0, 9.0}}));    // front arm
+  p.drawPolyline(QPolygonF({{8.5, 10.5}, {11.0, 13.0}, {12.0, 16.5}}));  // front leg
+  p.drawPolyline(QPolygonF({{8.5, 10.5}, {7.0, 13.5}, {4.0, 15.5}}));    // back leg
 }
 
 // An arc of the circle around (9, 9) from `from` to `to` degrees, counter-

@@ -12,8 +12,8 @@
 namespace platform {
 
 struct TFont {
-  std::string Name;     // family as the form names it ("Courier New", ...)
-  int PixelHeight = 11; // character height in pixels (8 pt at 96 dpi = 11)
+  std::string Name;      // family as the form names it ("Courier New", ...)
+  int PixelHeight = 11;  // character height in pixels (8 pt at 96 dpi = 11)
   bool Bold = false;
   bool Italic = false;
   QColor Color = QColor();  // invalid: the system's window-text colour

@@ -54,7 +54,8 @@ void TForm::SetTabOrder(const std::vector<QWidget*>& order) {
 
 void TForm::FocusFirstControl() {
   for (QWidget* widget : tab_order_) {
-    if (widget->isEnabled() && widget->isVisibleTo(this) && (widget->focusPolicy() & Qt::TabFocus)) {
+    if (widget->isEnabled() && widget->isVisibleTo(this) &&
+        (widget->focusPolicy() & Qt::TabFocus)) {
       widget->setFocus(Qt::TabFocusReason);
       return;
     }
@@ -90,8 +91,9 @@ void TForm::keyPressEvent(QKeyEvent* event) {
   // Qt::Key values of letters are their capitals' Latin-1 codes, which are
   // also their Windows-1252 bytes.
   if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && TakesNoCharacters(focus) &&
-      key > 0 && key <= 0xFF &&
-      ClickFirst([key](const TBitBtn& b) { return static_cast<unsigned char>(b.Mnemonic()) == key; })) {
+      key > 0 && key <= 0xFF && ClickFirst([key](const TBitBtn& b) {
+        return static_cast<unsigned char>(b.Mnemonic()) == key;
+      })) {
     return;
   }
   TControl::keyPressEvent(event);

@@ -1,7 +1,6 @@
 #include "platform/memo.h"
 
 #include <QKeyEvent>
-
 #include <QMetaObject>
 #include <QTextDocument>
 #include <cassert>
@@ -114,7 +113,8 @@ namespace {
 
 bool IsAltMnemonic(const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier)) return false;
+  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier))
+    return false;
   const QString text = key.text();
   return text.size() == 1 && text.front().isLetterOrNumber();
 }
@@ -133,11 +133,8 @@ bool TMemo::event(QEvent* e) {
       SyncIfScheduled();
       break;
     case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-      SyncIfScheduled();
-      break;
-    default:
-      break;
+    case QEvent::InputMethod: SyncIfScheduled(); break;
+    default: break;
   }
   return TControl::event(e);
 }
@@ -148,11 +145,8 @@ bool TMemo::viewportEvent(QEvent* e) {
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
-    case QEvent::Drop:
-      SyncIfScheduled();
-      break;
-    default:
-      break;
+    case QEvent::Drop: SyncIfScheduled(); break;
+    default: break;
   }
   return TControl::viewportEvent(e);
 }
@@ -169,7 +163,10 @@ void TMemo::OnUserEdit(int position, int chars_added) {
       // Not from inside the document's change signal: the relayout would
       // run while the document is still notifying its listeners.
       QMetaObject::invokeMethod(
-          this, [this] { if (!SyncScheduled()) setWordWrapMode(WrapModeFor(Text())); },
+          this,
+          [this] {
+            if (!SyncScheduled()) setWordWrapMode(WrapModeFor(Text()));
+          },
           Qt::QueuedConnection);
       return;
     }

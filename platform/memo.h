@@ -48,7 +48,7 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
  private:
   void OnUserEdit(int position, int chars_added);
 
-  mutable std::string text_;     // the text as the program sees it
+  mutable std::string text_;         // the text as the program sees it
   mutable bool text_stale_ = false;  // the user edited the widget since
   bool syncing_ = false;
 };

@@ -33,7 +33,9 @@ void TStatusBar::SetPanelText(int index, std::string_view text) {
   if (OnPanelChange) OnPanelChange(index);
 }
 
-QLabel* TStatusBar::PanelLabel(int index) const { return labels_.at(static_cast<std::size_t>(index)); }
+QLabel* TStatusBar::PanelLabel(int index) const {
+  return labels_.at(static_cast<std::size_t>(index));
+}
 
 void TStatusBar::Sync() {
   for (std::size_t i = 0; i < labels_.size(); ++i) {

@@ -22,7 +22,9 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
   TStatusBar(QWidget* parent, const std::vector<int>& panel_widths);
 
   int PanelCount() const { return static_cast<int>(texts_.size()); }
-  const std::string& PanelText(int index) const { return texts_.at(static_cast<std::size_t>(index)); }
+  const std::string& PanelText(int index) const {
+    return texts_.at(static_cast<std::size_t>(index));
+  }
   void SetPanelText(int index, std::string_view text);
   // Runs after the program changed a panel's text, with the panel's index.
   std::function<void(int)> OnPanelChange;

@@ -102,7 +102,9 @@ void TStringGrid::SetDefaultRowHeight(int height) {
 
 QTableWidgetItem* TStringGrid::ItemAt(int col, int row) const {
   if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) {
-    throw Failure("Die Zelle liegt au\xDF" "erhalb des Gitters.");
+    throw Failure(
+        "Die Zelle liegt au\xDF"
+        "erhalb des Gitters.");
   }
   if (row == 0) return horizontalHeaderItem(col - 1);
   if (col == 0) return verticalHeaderItem(row - 1);
@@ -125,7 +127,8 @@ void TStringGrid::SetCell(int col, int row, std::string_view text) {
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
   const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (modifiers == Qt::NoModifier && !event->text().isEmpty() && event->text()[0].isLetterOrNumber()) {
+  if (modifiers == Qt::NoModifier && !event->text().isEmpty() &&
+      event->text()[0].isLetterOrNumber()) {
     event->ignore();
     return;
   }

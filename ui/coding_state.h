@@ -11,10 +11,10 @@
 namespace ui {
 
 struct CodingState {
-  std::string CleanedText;       // the result of the last cleaning
-  std::string CodeString;        // the grouped output of the last generation
-  std::uint32_t CurrentLength = 0;  // the length the last command measured
-  std::uint32_t BitCount = 0;    // the number of bits in CodeString
+  std::string CleanedText;              // the result of the last cleaning
+  std::string CodeString;               // the grouped output of the last generation
+  std::uint32_t CurrentLength = 0;      // the length the last command measured
+  std::uint32_t BitCount = 0;           // the number of bits in CodeString
   coding::SymbolCounts SymbolCounts{};  // added to by every cleaning
 };
 

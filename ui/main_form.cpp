@@ -36,8 +36,8 @@ TForm1::TForm1(CodingState& state) : state_(state) {
   SetFont(platform::WindowFont());
   CreateControls();
   workflow_ = std::make_unique<Workflow>(
-      state_, WorkflowControls{*Memo1, *Memo2, *Edit1, *Edit2, *StatusBar1, *StringGrid1,
-                               *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6});
+      state_, WorkflowControls{*Memo1, *Memo2, *Edit1, *Edit2, *StatusBar1, *StringGrid1, *BitBtn2,
+                               *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6});
   OnCreate = [this] { FormCreate(); };
 }
 

@@ -7,6 +7,8 @@
 namespace ui {
 
 const std::vector<std::string>& SampleText() {
+  // Laid out by hand: a literal is split where a hex escape meets a letter.
+  // clang-format off
   static const std::vector<std::string> lines = {
       "Berlin, 14. M\xE4rz: Der Wetterdienst meldet f\xFCr das Wochenende ",
       "deutlich mildere Temperaturen. Nach einer frostigen Woche mit ",
@@ -38,6 +40,7 @@ const std::vector<std::string>& SampleText() {
       "vor der Pause der Ausgleich. Erst in der Schlussphase ",
       "entschied der eingewechselte St\xFCrmer die Partie.",
   };
+  // clang-format on
   return lines;
 }
 

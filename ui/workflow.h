@@ -15,22 +15,23 @@ namespace ui {
 
 // The window's elements the commands use.
 struct WorkflowControls {
-  platform::TMemo& Memo1;          // the input
-  platform::TMemo& Memo2;          // the output
-  platform::TEdit& Edit1;          // cleaned-character count
-  platform::TEdit& Edit2;          // bit count
-  platform::TStatusBar& StatusBar1;  // panel 1: count, panel 3: bits
+  platform::TMemo& Memo1;              // the input
+  platform::TMemo& Memo2;              // the output
+  platform::TEdit& Edit1;              // cleaned-character count
+  platform::TEdit& Edit2;              // bit count
+  platform::TStatusBar& StatusBar1;    // panel 1: count, panel 3: bits
   platform::TStringGrid& StringGrid1;  // column 2: the "Anzahl" column
-  platform::TBitBtn& BitBtn2;      // "Codesatz generieren"
-  platform::TBitBtn& BitBtn3;      // "Eingabetext löschen"
-  platform::TBitBtn& BitBtn4;      // "Eingabetext bereigen"
-  platform::TBitBtn& BitBtn5;      // layout switch
-  platform::TBitBtn& BitBtn6;      // reset
+  platform::TBitBtn& BitBtn2;          // "Codesatz generieren"
+  platform::TBitBtn& BitBtn3;          // "Eingabetext löschen"
+  platform::TBitBtn& BitBtn4;          // "Eingabetext bereigen"
+  platform::TBitBtn& BitBtn5;          // layout switch
+  platform::TBitBtn& BitBtn6;          // reset
 };
 
 inline constexpr std::string_view kEmptyInputMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kTooLongMessage =
-    "Der Eingabetext ist zu lang: h\xF6" "chstens 65534 Zeichen, auch nach dem Ausschreiben "
+    "Der Eingabetext ist zu lang: h\xF6"
+    "chstens 65534 Zeichen, auch nach dem Ausschreiben "
     "der Ziffern und Umlaute!";
 inline constexpr std::string_view kAttentionCaption = "Achtung";
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,20 +35,31 @@ struct EncodeCase {
 };
 
 const EncodeCase kEncodeCases[] = {
-    {"EsIst", "", "ES IST", 6,
+    {"EsIst",
+     "",
+     "ES IST",
+     6,
      {{"001 ", 4, 3, 4},
       {"001 0010 ", 9, 7, 5},
       {"001 0010 000 ", 13, 10, 4},
       {"001 0010 000 0001 ", 18, 14, 5},
       {"001 0010 000 0001 0010 ", 23, 18, 5},
       {"001 0010 000 0001 0010 00001 ", 29, 23, 6}}},
-    {"AToZ", "", "A-Z", 3, {{"00000 ", 6, 5, 6}, {"00000 010000 ", 13, 11, 7}, {"00000 010000 000110 ", 20, 17, 7}}},
+    {"AToZ",
+     "",
+     "A-Z",
+     3,
+     {{"00000 ", 6, 5, 6}, {"00000 010000 ", 13, 11, 7}, {"00000 010000 000110 ", 20, 17, 7}}},
     {"OneSpace", "", " ", 1, {{"000 ", 4, 3, 4}}},
     {"LastTwoEntries", "", "-#", 2, {{"010000 ", 7, 6, 7}, {"010000 010001 ", 14, 12, 7}}},
     {"NSmallerThanText", "", "ES IST", 2, {{"001 ", 4, 3, 4}, {"001 0010 ", 9, 7, 5}}},
     {"NLargerThanText", "", "EN", 40, {{"001 ", 4, 3, 4}, {"001 0000 ", 9, 7, 5}}},
     // A character outside the alphabet is still reported, with nothing added.
-    {"CharacterOutsideAlphabet", "", "EeE", 3, {{"001 ", 4, 3, 4}, {"001 ", 4, 3, 0}, {"001 001 ", 8, 6, 4}}},
+    {"CharacterOutsideAlphabet",
+     "",
+     "EeE",
+     3,
+     {{"001 ", 4, 3, 4}, {"001 ", 4, 3, 0}, {"001 001 ", 8, 6, 4}}},
     {"NulOutsideAlphabet", "", "\0E"sv, 2, {{"", 0, 0, 0}, {"001 ", 4, 3, 4}}},
     // The bit count covers the whole code string, groups handed in included.
     {"AppendsToGivenCodeString", "000 ", "E", 1, {{"000 001 ", 8, 6, 4}}},
@@ -184,8 +195,9 @@ TEST(EncodeTextTest, LongRunsKeepExactLengthAndBitCount) {
     bool steady = true;
     EncodeText(cleaned, run.count, code_string, [&](const EncodeStep& step) {
       ++positions;
-      steady = steady && step.Length == (group + 1) * positions && step.BitCount == group * positions &&
-               step.Appended == group + 1 && step.CodeString.size() == step.Length;
+      steady = steady && step.Length == (group + 1) * positions &&
+               step.BitCount == group * positions && step.Appended == group + 1 &&
+               step.CodeString.size() == step.Length;
       last = step;
     });
     EXPECT_EQ(positions, run.count);

@@ -4,13 +4,13 @@
 // Windows-1252 inputs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/coding.h"
 
@@ -25,15 +25,18 @@ inline bool IsAlphabetSymbol(char c) { return kAlphabet.find(c) != std::string_v
 // program promises its users: a-z upper-cased, digits as German number words,
 // umlauts and ß as two capitals, the 32 symbols kept, everything else dropped.
 inline std::string ExpectedCleaningOf(char c) {
-  static constexpr std::string_view kDigitWords[] = {"NULL", "EINS",  "ZWEI",   "DREI", "VIER",
+  static constexpr std::string_view kDigitWords[] = {"NULL",  "EINS",  "ZWEI",   "DREI", "VIER",
                                                      "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
   const auto byte = static_cast<unsigned char>(c);
   if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
   if (c >= '0' && c <= '9') return std::string(kDigitWords[c - '0']);
   switch (byte) {
-    case 0xC4: case 0xE4: return "AE";
-    case 0xD6: case 0xF6: return "OE";
-    case 0xDC: case 0xFC: return "UE";
+    case 0xC4:
+    case 0xE4: return "AE";
+    case 0xD6:
+    case 0xF6: return "OE";
+    case 0xDC:
+    case 0xFC: return "UE";
     case 0xDF: return "SZ";
     default: break;
   }
@@ -71,7 +74,8 @@ struct CleanRecord {
 inline CleanRecord RecordCleaning(std::string_view input) {
   CleanRecord record;
   record.result = CleanText(input, [&](const CleanStep& step) {
-    record.reports.push_back({std::string(step.Text), step.Length, step.Offset, step.Removed, step.Inserted});
+    record.reports.push_back(
+        {std::string(step.Text), step.Length, step.Offset, step.Removed, step.Inserted});
   });
   return record;
 }
@@ -105,12 +109,15 @@ inline std::uint32_t CountBits(std::string_view code_string) {
 inline std::string RandomMessyInput(std::mt19937& rng) {
   static constexpr std::string_view kUmlauts = "\xC4\xD6\xDC\xDF\xE4\xF6\xFC";
   static constexpr std::string_view kRemoved = "!?;/@_()\"'[]{}\t\xE9\xE0\xFF\x80\xA0";
-  auto pick = [&rng](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  auto pick = [&rng](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
   std::string input;
   const std::size_t length = pick(41);
   while (input.size() < length) {
     switch (pick(10)) {
-      case 0: case 1: input += static_cast<char>('a' + pick(26)); break;
+      case 0:
+      case 1: input += static_cast<char>('a' + pick(26)); break;
       case 2: input += static_cast<char>('A' + pick(26)); break;
       case 3: input += static_cast<char>('0' + pick(10)); break;
       case 4: input += kUmlauts[pick(kUmlauts.size())]; break;

@@ -64,11 +64,14 @@ constexpr std::string_view kEsIst = "001 0010 000 0001 0010 00001 ";
 const ToggleCase kToggleCases[] = {
     {"GroupedToBlock", LayoutMode::Grouped, kEsIst, LayoutMode::Block, "Code-Gruppen schalten",
      "00100100000001001000001"},
-    {"BlockToGrouped", LayoutMode::Block, kEsIst, LayoutMode::Grouped, "Blocksatz schalten", kEsIst},
+    {"BlockToGrouped", LayoutMode::Block, kEsIst, LayoutMode::Grouped, "Blocksatz schalten",
+     kEsIst},
     {"EmptyToBlock", LayoutMode::Grouped, "", LayoutMode::Block, "Code-Gruppen schalten", ""},
     {"EmptyToGrouped", LayoutMode::Block, "", LayoutMode::Grouped, "Blocksatz schalten", ""},
-    {"TwoSpacesToBlock", LayoutMode::Grouped, "000 000 ", LayoutMode::Block, "Code-Gruppen schalten", "000000"},
-    {"LetterMToBlock", LayoutMode::Grouped, "000000 ", LayoutMode::Block, "Code-Gruppen schalten", "000000"},
+    {"TwoSpacesToBlock", LayoutMode::Grouped, "000 000 ", LayoutMode::Block,
+     "Code-Gruppen schalten", "000000"},
+    {"LetterMToBlock", LayoutMode::Grouped, "000000 ", LayoutMode::Block, "Code-Gruppen schalten",
+     "000000"},
 };
 
 class ToggleLayoutTest : public ::testing::TestWithParam<ToggleCase> {};

@@ -1,14 +1,15 @@
+#include "engine/symbol_counting.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <numeric>
 #include <optional>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 
-#include "engine/symbol_counting.h"
 #include "engine/text_cleaning.h"
 #include "engine_test_support.h"
 
@@ -42,7 +43,8 @@ TEST(SymbolCountingTest, SlotsFollowTheCountersOwnOrder) {
     std::optional<std::size_t> expected;
     if (c == ' ') expected = 0;
     if (c >= 'A' && c <= 'Z') expected = static_cast<std::size_t>(c - 'A' + 1);
-    if (const std::size_t mark = std::string_view(".,:-#").find(c); mark != std::string_view::npos) {
+    if (const std::size_t mark = std::string_view(".,:-#").find(c);
+        mark != std::string_view::npos) {
       expected = 27 + mark;
     }
     EXPECT_EQ(SlotOf(c), expected);
@@ -69,6 +71,8 @@ struct CountCase {
   std::string_view counted;  // everything the counters must hold afterwards
 };
 
+// Laid out by hand: a literal is split where a hex escape meets a letter.
+// clang-format off
 const CountCase kCountCases[] = {
     {"FirstPositionsOnly", "", "GROESZE DREI", 5, "GROES"},
     {"NLargerThanText", "", "GROESZE DREI", 100, "GROESZE DREI"},
@@ -78,6 +82,7 @@ const CountCase kCountCases[] = {
     {"CharactersWithoutSlotSkipped", "", "Ae\0\xC4" "7 "sv, 6, "A "},
     {"EmptyText", "", "", 3, ""},
 };
+// clang-format on
 
 class CountSymbolsTest : public ::testing::TestWithParam<CountCase> {};
 

@@ -1,13 +1,14 @@
+#include "engine/text_cleaning.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/text_cleaning.h"
 #include "engine_test_support.h"
 
 namespace coding {
@@ -34,6 +35,8 @@ struct StepCase {
   std::vector<Shown> reports;  // every report, in order
 };
 
+// Laid out by hand: a literal is split where a hex escape meets a letter.
+// clang-format off
 const StepCase kStepCases[] = {
     {"GroesseDrei", "Gr\xF6\xDF" "e 3!",
      {{"Gr\xF6\xDF" "e 3!", 8}, {"GR\xF6\xDF" "e 3!", 8}, {"GROE\xDF" "e 3!", 9}, {"GROESZe 3!", 10},
@@ -59,6 +62,7 @@ const StepCase kStepCases[] = {
     {"AccentRemovedSpaceMovesUp", "Caf\xE9 2",
      {{"Caf\xE9 2", 6}, {"CAf\xE9 2", 6}, {"CAF\xE9 2", 6}, {"CAF 2", 5}, {"CAF 2", 5}, {"CAF ZWEI", 8}}},
 };
+// clang-format on
 
 class CleanStepsTest : public ::testing::TestWithParam<StepCase> {};
 
@@ -85,6 +89,8 @@ struct ResultCase {
   std::size_t steps;
 };
 
+// Laid out by hand: a literal is split where a hex escape meets a letter.
+// clang-format off
 const ResultCase kResultCases[] = {
     {"Strasse", "Stra\xDF" "e", "STRASZE", 6},
     {"Oel", "\xD6l", "OEL", 2},
@@ -98,6 +104,7 @@ const ResultCase kResultCases[] = {
     {"OnlyRemovedCharacters", "\r\n\t\xA0", "", 4},
     {"RemovalsBeforeDigitAtEnd", "!!9", "NEUN", 3},
 };
+// clang-format on
 
 class CleanResultTest : public ::testing::TestWithParam<ResultCase> {};
 

@@ -34,7 +34,8 @@ TEST(ExceptionMessageTest, EveryKindOfFailureGetsAGermanText) {
        "Nicht genügend Arbeitsspeicher für diesen Vorgang."},
       {"standard failure", std::make_exception_ptr(std::out_of_range("vector")),
        "Ein unerwarteter Fehler ist aufgetreten: vector"},
-      {"not an exception class", std::make_exception_ptr(42), "Ein unbekannter Fehler ist aufgetreten."},
+      {"not an exception class", std::make_exception_ptr(42),
+       "Ein unbekannter Fehler ist aufgetreten."},
       {"no failure at all", std::exception_ptr(), "Ein unbekannter Fehler ist aufgetreten."},
   };
   for (const auto& c : kCases) {
@@ -106,7 +107,9 @@ TEST_F(ApplicationTest, NormalizeTopMostsNestsAndSparesTheMainForm) {
   auto doomed = std::make_unique<QWidget>();
   doomed->setWindowFlag(Qt::WindowStaysOnTopHint);
   MainForm().setWindowFlag(Qt::WindowStaysOnTopHint);
-  const auto on_top = [](const QWidget& w) { return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+  const auto on_top = [](const QWidget& w) {
+    return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  };
 
   Application->NormalizeTopMosts();
   Application->NormalizeTopMosts();
@@ -148,7 +151,9 @@ TEST_F(ApplicationTest, CreateFormRunsOnCreateOnceBeforeTheFormIsShown) {
 
 TEST_F(ApplicationTest, FailureInOnCreateIsShownAndTheFormStillExists) {
   struct FailingForm : TForm {
-    FailingForm() { OnCreate = [] { throw Failure("Das Gitter fehlt."); }; }
+    FailingForm() {
+      OnCreate = [] { throw Failure("Das Gitter fehlt."); };
+    }
   };
   auto seen = test_support::AnswerNextMessageBox();
   FailingForm* form = nullptr;

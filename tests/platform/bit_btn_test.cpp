@@ -88,8 +88,16 @@ TEST_F(BitBtnTest, EveryWayOfPressingClicksOnceAndNoneWhileDisabled) {
     std::function<void(TBitBtn&)> press;
   } kWays[] = {
       {"mouse", [](TBitBtn& b) { QTest::mouseClick(&b, Qt::LeftButton); }},
-      {"space", [](TBitBtn& b) { b.setFocus(); QTest::keyClick(&b, Qt::Key_Space); }},
-      {"return", [](TBitBtn& b) { b.setFocus(); QTest::keyClick(&b, Qt::Key_Return); }},
+      {"space",
+       [](TBitBtn& b) {
+         b.setFocus();
+         QTest::keyClick(&b, Qt::Key_Space);
+       }},
+      {"return",
+       [](TBitBtn& b) {
+         b.setFocus();
+         QTest::keyClick(&b, Qt::Key_Return);
+       }},
       {"alt with the mnemonic, focus elsewhere",
        [this](TBitBtn& b) {
          other_.setFocus();

@@ -47,7 +47,8 @@ TEST_F(StatusBarTest, PanelTextsAreStoredAtOnceAndShownWhenTheEventLoopRuns) {
 TEST_F(StatusBarTest, PanelsKeepTheirWidthsAndTheLastTakesTheRest) {
   bar_.show();
   bar_.layout()->activate();
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(bar_.PanelLabel(i)->width(), i == 0 || i == 2 ? 150 : 50) << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(bar_.PanelLabel(i)->width(), i == 0 || i == 2 ? 150 : 50) << i;
   const int last_width = bar_.PanelLabel(6)->width();
   EXPECT_GT(last_width, 400);
 

@@ -15,7 +15,8 @@ TEST(FormTest, CaptionAndPlacement) {
   form.SetCaption("Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
   form.SetPlacement(254, 116, 1126, 618);
   EXPECT_EQ(form.Caption(), "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
-  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
+  EXPECT_EQ(form.windowTitle(),
+            QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
   EXPECT_EQ(form.pos(), QPoint(254, 116));
   EXPECT_EQ(form.size(), QSize(1126, 618));
 }

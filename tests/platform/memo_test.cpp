@@ -54,10 +54,16 @@ TEST_F(MemoTest, EnterTypedByTheUserReadsAsCrLf) {
 }
 
 TEST_F(MemoTest, NoBreakSpaceAndUmlautsSurviveAReadFromTheWidget) {
-  ShowInWidget("Gr\xF6\xDF" "e\xA0" "3");
+  ShowInWidget(
+      "Gr\xF6\xDF"
+      "e\xA0"
+      "3");
   MoveCursorTo(7);
   QTest::keyClick(&memo_, Qt::Key_Exclam, Qt::NoModifier);  // forces a re-read
-  EXPECT_EQ(memo_.Text(), "Gr\xF6\xDF" "e\xA0" "3!");
+  EXPECT_EQ(memo_.Text(),
+            "Gr\xF6\xDF"
+            "e\xA0"
+            "3!");
 }
 
 TEST_F(MemoTest, ProgramWritesReachTheWidgetOnlyWhenTheEventLoopRuns) {
@@ -77,7 +83,11 @@ TEST_F(MemoTest, ProgramWritesReachTheWidgetOnlyWhenTheEventLoopRuns) {
 }
 
 TEST_F(MemoTest, ChangeOverloadGivesTheSameTextAsAFullWrite) {
-  const std::string base = "GR\xD6\xDF" "E 3!";
+  const std::string base =
+      "GR\xD6\xDF"
+      "E 3!";
+  // Laid out by hand: a literal is split where a hex escape meets a letter.
+  // clang-format off
   const struct {
     const char* name;
     std::string text;
@@ -91,6 +101,7 @@ TEST_F(MemoTest, ChangeOverloadGivesTheSameTextAsAFullWrite) {
       {"same character again", base, {1, 1, 1}},
       {"everything removed", "", {0, 8, 0}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     TMemo spliced(nullptr);

@@ -57,7 +57,10 @@ TEST(Win1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
     std::string expected;
   } kCases[] = {
       {"emoji (surrogate pair)", QString::fromUtf8("\xF0\x9F\x98\x80"), "?"},
-      {"emoji between letters", QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b"},
+      {"emoji between letters",
+       QString::fromUtf8("a\xF0\x9F\x98\x80"
+                         "b"),
+       "a?b"},
       {"two Chinese characters", QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"), "??"},
       {"combining accent without a composed letter", QString::fromUtf8("q\xCC\x81"), "q?"},
       {"lone high surrogate before a letter", QString(QChar(0xD83D)) + u'A', "?A"},
@@ -84,10 +87,8 @@ TEST(Win1252ComposedTest, CombiningMarksComposeBeforeConversion) {
     std::string expected;
   };
   const Case cases[] = {
-      {u"a\u0308", "\xE4"},
-      {u"A\u0308O\u0308u\u0308", "\xC4\xD6\xFC"},
-      {u"e\u0301", "\xE9"},
-      {u"1\u0301", "1?"},
+      {u"a\u0308", "\xE4"}, {u"A\u0308O\u0308u\u0308", "\xC4\xD6\xFC"},
+      {u"e\u0301", "\xE9"}, {u"1\u0301", "1?"},
       {u"\u0308", "?"},
   };
   for (const Case& c : cases) {

@@ -16,7 +16,8 @@ std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open) 
     seen->title = box->windowTitle().toStdString();
     seen->text = box->text().toStdString();
     seen->icon = box->icon();
-    for (QAbstractButton* button : box->buttons()) seen->buttons.push_back(button->text().toStdString());
+    for (QAbstractButton* button : box->buttons())
+      seen->buttons.push_back(button->text().toStdString());
     seen->application_modal = box->windowModality() == Qt::ApplicationModal;
     seen->owner = box->parentWidget();
     if (while_open) while_open();

@@ -20,7 +20,8 @@ namespace {
 using namespace std::string_literals;
 
 const std::string kTooLong =
-    "Der Eingabetext ist zu lang: h\xF6" "chstens 65534 Zeichen, auch nach dem Ausschreiben der "
+    "Der Eingabetext ist zu lang: h\xF6"
+    "chstens 65534 Zeichen, auch nach dem Ausschreiben der "
     "Ziffern und Umlaute!";
 const std::string kEmpty = "Die Eingabeseite darf nicht leer sein!";
 
@@ -55,9 +56,9 @@ TEST_F(BadInputTest, PastedInputIsReadAsWindows1252AndCleanedOrRefused) {
   struct Case {
     const char* name;
     QString pasted;
-    std::string read_back;            // Memo1's text before the clean
-    std::optional<std::string> box;   // the message, when refused
-    std::string cleaned;              // when not refused
+    std::string read_back;           // Memo1's text before the clean
+    std::optional<std::string> box;  // the message, when refused
+    std::string cleaned;             // when not refused
   };
   const Case cases[] = {
       {"NUL characters are ordinary characters", QString("a") + QChar(0) + "b" + QChar(0),
@@ -67,28 +68,41 @@ TEST_F(BadInputTest, PastedInputIsReadAsWindows1252AndCleanedOrRefused) {
       {"a lone LF reads as a line break", "ab\ncd", "ab\r\ncd", std::nullopt, "ABCD"},
       {"only a lone CR is not empty", "\r", "\r\n", std::nullopt, ""},
       {"tabs are removed", "a\tb\t\t7", "a\tb\t\t7", std::nullopt, "ABSIEBEN"},
-      {"Chinese reads as one '?' each", QString::fromUtf16(u"\u4E2D\u6587 ok"), "?? ok", std::nullopt, " OK"},
+      {"Chinese reads as one '?' each", QString::fromUtf16(u"\u4E2D\u6587 ok"), "?? ok",
+       std::nullopt, " OK"},
       {"an emoji reads as one '?', a skin tone as another",
        QString::fromUtf16(u"\U0001F600a\U0001F44D\U0001F3FD"), "?a??", std::nullopt, "A"},
       // A decomposed é and ä (letter + combining mark) read as the one
       // character each, so the ä is written out like a typed one.
       {"combining accents compose with their letters", QString::fromUtf16(u"e\u0301a\u0308"),
        "\xE9\xE4", std::nullopt, "AE"},
-      {"a combining mark without a composed form reads as '?'", QString::fromUtf16(u"1\u0301"), "1?",
-       std::nullopt, "EINS"},
-      {"the five unused bytes are removed",
-       QString::fromUtf16(u"\u0081x\u008D\u008F\u0090\u009Dy"), "\x81x\x8D\x8F\x90\x9Dy", std::nullopt, "XY"},
-      {"65534 characters", Repeat("x", 65534), std::string(65534, 'x'), std::nullopt, std::string(65534, 'X')},
+      {"a combining mark without a composed form reads as '?'", QString::fromUtf16(u"1\u0301"),
+       "1?", std::nullopt, "EINS"},
+      {"the five unused bytes are removed", QString::fromUtf16(u"\u0081x\u008D\u008F\u0090\u009Dy"),
+       "\x81x\x8D\x8F\x90\x9Dy", std::nullopt, "XY"},
+      {"65534 characters", Repeat("x", 65534), std::string(65534, 'x'), std::nullopt,
+       std::string(65534, 'X')},
       {"65535 characters", Repeat("x", 65535), std::string(65535, 'x'), kTooLong, ""},
-      {"65536 characters are too long, not empty", Repeat("x", 65536), std::string(65536, 'x'), kTooLong, ""},
+      {"65536 characters are too long, not empty", Repeat("x", 65536), std::string(65536, 'x'),
+       kTooLong, ""},
       // A line break is one character in the widget but two (CR LF) in the
       // program's text, which is what the limit counts.
       {"65534 with line breaks counted as CR LF", Repeat("a\n", 21844) + "aa",
-       [] { std::string s; for (int i = 0; i < 21844; ++i) s += "a\r\n"; return s + "aa"; }(),
+       [] {
+         std::string s;
+         for (int i = 0; i < 21844; ++i) s += "a\r\n";
+         return s + "aa";
+       }(),
        std::nullopt, std::string(21846, 'A')},
       {"65536 with line breaks counted as CR LF", Repeat("a\n", 21845) + "a",
-       [] { std::string s; for (int i = 0; i < 21845; ++i) s += "a\r\n"; return s + "a"; }(), kTooLong, ""},
-      {"11000 digits grow past the limit", Repeat("7", 11000), std::string(11000, '7'), kTooLong, ""},
+       [] {
+         std::string s;
+         for (int i = 0; i < 21845; ++i) s += "a\r\n";
+         return s + "a";
+       }(),
+       kTooLong, ""},
+      {"11000 digits grow past the limit", Repeat("7", 11000), std::string(11000, '7'), kTooLong,
+       ""},
   };
   StartAfterAClean();
   for (const Case& c : cases) {

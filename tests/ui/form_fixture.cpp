@@ -30,8 +30,8 @@ std::string DescribeState(const VisibleState& state) {
   auto shorten = [](const std::string& text) {
     return text.size() <= 80 ? text : text.substr(0, 77) + "...";
   };
-  out << "Memo1=[" << shorten(state.Memo1) << "] Memo2=[" << shorten(state.Memo2) << "] Edit1="
-      << state.Edit1 << " Edit2=" << state.Edit2 << " Panel1=" << state.Panel1
+  out << "Memo1=[" << shorten(state.Memo1) << "] Memo2=[" << shorten(state.Memo2)
+      << "] Edit1=" << state.Edit1 << " Edit2=" << state.Edit2 << " Panel1=" << state.Panel1
       << " Panel3=" << state.Panel3 << " Enabled=";
   for (bool on : state.Enabled) out << (on ? '1' : '0');
   out << " Caption=" << state.LayoutCaption << " Counts=";

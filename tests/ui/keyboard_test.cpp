@@ -45,7 +45,8 @@ TEST_F(KeyboardTest, EscapeInAMemoLeavesTheInput) {
 }
 
 TEST_F(KeyboardTest, EscapeFromAButtonOrTheGridClearsTheInput) {
-  for (QWidget* focus : {static_cast<QWidget*>(form_->BitBtn4), static_cast<QWidget*>(form_->StringGrid1)}) {
+  for (QWidget* focus :
+       {static_cast<QWidget*>(form_->BitBtn4), static_cast<QWidget*>(form_->StringGrid1)}) {
     SetInput("Text");
     Focus(focus);
     Key(Qt::Key_Escape);
@@ -131,8 +132,9 @@ TEST_F(KeyboardTest, MnemonicOfADisabledButtonIsIgnored) {
 }
 
 TEST_F(KeyboardTest, CloseByMnemonic) {
-  for (auto [focus, modifiers] : {std::pair<QWidget*, Qt::KeyboardModifiers>{form_->Memo1, Qt::AltModifier},
-                                  {form_->StringGrid1, Qt::NoModifier}}) {
+  for (auto [focus, modifiers] :
+       {std::pair<QWidget*, Qt::KeyboardModifiers>{form_->Memo1, Qt::AltModifier},
+        {form_->StringGrid1, Qt::NoModifier}}) {
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -149,11 +151,13 @@ TEST_F(KeyboardTest, TabVisitsTheEnabledControlsInOrderAndWraps) {
     std::vector<QWidget*> order;
   };
   auto f = form_.get();
-  const std::vector<QWidget*> at_start = {f->Memo1, f->Memo2, f->BitBtn3, f->BitBtn4, f->BitBtn1,
-                                          f->StringGrid1, f->Memo1};
-  const std::vector<QWidget*> later = {f->Memo1, f->Memo2, f->BitBtn4, f->BitBtn1, f->BitBtn2,
-                                       f->BitBtn5, f->BitBtn6, f->StringGrid1, f->Memo1};
-  for (const Case& c : {Case{"at start", false, at_start}, Case{"input empty, switch on", true, later}}) {
+  const std::vector<QWidget*> at_start = {f->Memo1,   f->Memo2,       f->BitBtn3, f->BitBtn4,
+                                          f->BitBtn1, f->StringGrid1, f->Memo1};
+  const std::vector<QWidget*> later = {f->Memo1,   f->Memo2,       f->BitBtn4,
+                                       f->BitBtn1, f->BitBtn2,     f->BitBtn5,
+                                       f->BitBtn6, f->StringGrid1, f->Memo1};
+  for (const Case& c :
+       {Case{"at start", false, at_start}, Case{"input empty, switch on", true, later}}) {
     SCOPED_TRACE(c.name);
     if (c.all_buttons) {
       EnterInputEmpty();

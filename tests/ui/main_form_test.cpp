@@ -65,15 +65,23 @@ TEST_F(MainFormTest, StaticTextsShowTheirCaptionsAtTheirPlaces) {
   };
   TForm1& f = *form_;
   const Case cases[] = {
-      {f.StaticText5, f.Panel1, {8, 16}, "Tavik-Codierung mit vereinfachtem ASCII-Zeichensatz und Bitmuster"},
+      {f.StaticText5,
+       f.Panel1,
+       {8, 16},
+       "Tavik-Codierung mit vereinfachtem ASCII-Zeichensatz und Bitmuster"},
       {f.StaticText1, f.Panel1, {632, 24}, "Begonnen am: "},
       {f.StaticText3, f.Panel1, {720, 24}, "21.6.2026 "},
       {f.StaticText2, f.Panel1, {840, 24}, "Aktueller Arbeitsstand:"},
       {f.StaticText4, f.Panel1, {984, 24}, "22.6.2026 "},
-      {f.StaticText6, f.GroupBox1, {8, 16},
+      {f.StaticText6,
+       f.GroupBox1,
+       {8, 16},
        "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"},
       {f.StaticText8, f.GroupBox1, {464, 16}, "bereinigte Zeichenzahl"},
-      {f.StaticText7, f.GroupBox1, {424, 200}, "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #"},
+      {f.StaticText7,
+       f.GroupBox1,
+       {424, 200},
+       "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #"},
       {f.StaticText9, f.GroupBox2, {472, 24}, "Anzahl der Ausgabe-Bits:"},
   };
   for (const Case& c : cases) {
@@ -87,11 +95,14 @@ TEST_F(MainFormTest, StaticTextsShowTheirCaptionsAtTheirPlaces) {
 
 TEST_F(MainFormTest, ButtonsShowTheirOwnOrTheirKindsCaptions) {
   TForm1& f = *form_;
+  // Laid out by hand: a literal is split where a hex escape meets a letter.
+  // clang-format off
   const std::pair<platform::TBitBtn*, const char*> cases[] = {
       {f.BitBtn3, "Eingabetext l\xF6schen"}, {f.BitBtn4, "Eingabetext bereigen"},
       {f.BitBtn2, "Codesatz generieren"},    {f.BitBtn5, "Blocksatz schalten"},
       {f.BitBtn6, "&Wiederholen"},           {f.BitBtn1, "S&chlie\xDF" "en"},
   };
+  // clang-format on
   for (const auto& [button, caption] : cases) {
     EXPECT_EQ(button->Caption(), caption);
     EXPECT_FALSE(button->icon().isNull()) << caption;

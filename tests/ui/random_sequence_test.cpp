@@ -87,24 +87,28 @@ const std::vector<Piece>& Pieces() {
     for (char16_t c = u'a'; c <= u'z'; ++c) list.push_back({std::u16string(1, c), 6, true});
     for (char16_t c = u'A'; c <= u'Z'; ++c) list.push_back({std::u16string(1, c), 2, true});
     for (char16_t c = u'0'; c <= u'9'; ++c) list.push_back({std::u16string(1, c), 3, true});
-    for (const char16_t* s : {u"\u00E4", u"\u00F6", u"\u00FC", u"\u00C4", u"\u00D6", u"\u00DC", u"\u00DF"}) {
+    for (const char16_t* s :
+         {u"\u00E4", u"\u00F6", u"\u00FC", u"\u00C4", u"\u00D6", u"\u00DC", u"\u00DF"}) {
       list.push_back({s, 4, true});
     }
-    for (const char16_t* s : {u".", u",", u":", u"-", u"#", u"!", u"?", u"(", u")"}) list.push_back({s, 3, true});
+    for (const char16_t* s : {u".", u",", u":", u"-", u"#", u"!", u"?", u"(", u")"})
+      list.push_back({s, 3, true});
     list.push_back({u" ", 30, true});
     // Outside Windows-1252: Chinese, emoji (one with a skin tone), combining
     // accents after a letter (composed into é, ä) and after a digit (no
     // composed form). Each mark stays with its base in one piece, so text
     // around a piece never composes with it.
-    for (const char16_t* s : {u"\u4E2D", u"\u6587", u"\U0001F600", u"\U0001F44D\U0001F3FD", u"e\u0301",
-                              u"a\u0308", u"7\u0308"}) {
+    for (const char16_t* s : {u"\u4E2D", u"\u6587", u"\U0001F600", u"\U0001F44D\U0001F3FD",
+                              u"e\u0301", u"a\u0308", u"7\u0308"}) {
       list.push_back({s, 2, true});
     }
     // In Windows-1252 but not admitted: é, €, „, the no-break space, ÿ.
-    for (const char16_t* s : {u"\u00E9", u"\u20AC", u"\u201E", u"\u00A0", u"\u00FF"}) list.push_back({s, 2, true});
+    for (const char16_t* s : {u"\u00E9", u"\u20AC", u"\u201E", u"\u00A0", u"\u00FF"})
+      list.push_back({s, 2, true});
     // Only by pasting: line breaks of every kind, tabs, NUL, the five unused
     // bytes of the code page and another control character.
-    for (const char16_t* s : {u"\r\n", u"\r", u"\n", u"\u2028", u"\u2029"}) list.push_back({s, 4, false});
+    for (const char16_t* s : {u"\r\n", u"\r", u"\n", u"\u2028", u"\u2029"})
+      list.push_back({s, 4, false});
     list.push_back({u"\t", 3, false});
     list.push_back({std::u16string(1, u'\0'), 1, false});
     for (char16_t c : {u'\x81', u'\x8D', u'\x8F', u'\x90', u'\x9D', u'\x1B'}) {
@@ -178,8 +182,10 @@ std::u16string LongText(Random& random) {
         for (int i = 0; i < 100; ++i) chunk += RandomPiece(random).text;
         const std::string read = MemoTextOf(chunk);
         const ModelCleaning cleaning = CleanByModel(read);
-        peak = std::max(peak, growth + static_cast<std::int64_t>(cleaning.largest_length - read.size()));
-        growth += static_cast<std::int64_t>(cleaning.cleaned.size()) - static_cast<std::int64_t>(read.size());
+        peak = std::max(peak,
+                        growth + static_cast<std::int64_t>(cleaning.largest_length - read.size()));
+        growth += static_cast<std::int64_t>(cleaning.cleaned.size()) -
+                  static_cast<std::int64_t>(read.size());
         length += read.size();
         text += chunk;
       }
@@ -290,7 +296,16 @@ const char* NameOf(PressBy press) {
   return "?";
 }
 
-enum class ActionKind { kEditInput, kEditOutput, kLongInput, kPress, kEscape, kMnemonic, kGridEnter, kIdle };
+enum class ActionKind {
+  kEditInput,
+  kEditOutput,
+  kLongInput,
+  kPress,
+  kEscape,
+  kMnemonic,
+  kGridEnter,
+  kIdle
+};
 
 // Where the focus is for a key that is not aimed at one button.
 enum class Focus { kMemo1, kMemo2, kButton, kGrid };
@@ -326,7 +341,9 @@ std::string Describe(const Action& a) {
       out << (a.kind == ActionKind::kEditOutput ? "Memo2: " : "Memo1: ") << NameOf(a.entry) << ' '
           << Show(a.text, IsTyped(a.entry));
       break;
-    case ActionKind::kPress: out << "BitBtn" << NumberOf(a.button) << ": " << NameOf(a.press); break;
+    case ActionKind::kPress:
+      out << "BitBtn" << NumberOf(a.button) << ": " << NameOf(a.press);
+      break;
     case ActionKind::kEscape: out << "Escape on " << focus(); break;
     case ActionKind::kMnemonic: out << (a.alt ? "Alt+W on " : "W on ") << focus(); break;
     case ActionKind::kGridEnter: out << "Enter on StringGrid1"; break;
@@ -344,7 +361,8 @@ class BoxAnswerer {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || box->buttons().isEmpty()) return;
-      texts_.push_back(platform::ToWin1252(box->windowTitle()) + ": " + platform::ToWin1252(box->text()));
+      texts_.push_back(platform::ToWin1252(box->windowTitle()) + ": " +
+                       platform::ToWin1252(box->text()));
       box->buttons().front()->click();
     });
     timer_.start();
@@ -411,7 +429,8 @@ class RandomSequenceTest : public FormTest {
     a.kind = static_cast<ActionKind>(random.Weighted({24, 6, 1, 45, 4, 4, 3, 4}));
     // A text near the limit is cleaned at once, or it would mostly be typed
     // over first; keep such texts rare, each costs a long cleaning.
-    if (a.kind == ActionKind::kLongInput && (!random.OneIn(10) || !model.Enabled(ModelButton::kBitBtn4))) {
+    if (a.kind == ActionKind::kLongInput &&
+        (!random.OneIn(10) || !model.Enabled(ModelButton::kBitBtn4))) {
       a.kind = ActionKind::kEditInput;
     }
     if (clean_next_) {
@@ -435,13 +454,15 @@ class RandomSequenceTest : public FormTest {
       case ActionKind::kPress: {
         std::vector<ModelButton> enabled;
         for (int b = 0; b < 5; ++b) {
-          if (model.Enabled(static_cast<ModelButton>(b))) enabled.push_back(static_cast<ModelButton>(b));
+          if (model.Enabled(static_cast<ModelButton>(b)))
+            enabled.push_back(static_cast<ModelButton>(b));
         }
         a.button = !enabled.empty() && !random.OneIn(4) ? enabled[random.Below(enabled.size())]
-                                                       : static_cast<ModelButton>(random.Below(5));
+                                                        : static_cast<ModelButton>(random.Below(5));
         a.press = static_cast<PressBy>(random.Below(5));
         // Only an enabled button takes the focus, so keys reach only those.
-        if (!model.Enabled(a.button) && (a.press == PressBy::kEnter || a.press == PressBy::kSpace)) {
+        if (!model.Enabled(a.button) &&
+            (a.press == PressBy::kEnter || a.press == PressBy::kSpace)) {
           a.press = PressBy::kMouse;
         }
         break;
@@ -451,7 +472,8 @@ class RandomSequenceTest : public FormTest {
         if (a.kind == ActionKind::kMnemonic) a.alt = random.OneIn(2);
         a.focus = static_cast<Focus>(random.Below(4));
         // A plain W in a memo is typed, not a mnemonic.
-        if (a.kind == ActionKind::kMnemonic && !a.alt && (a.focus == Focus::kMemo1 || a.focus == Focus::kMemo2)) {
+        if (a.kind == ActionKind::kMnemonic && !a.alt &&
+            (a.focus == Focus::kMemo1 || a.focus == Focus::kMemo2)) {
           a.focus = Focus::kGrid;
         }
         if (a.focus == Focus::kButton) {
@@ -475,7 +497,8 @@ class RandomSequenceTest : public FormTest {
     form_->activateWindow();
     // qWaitForWindowActive sleeps 10 ms before it looks again; the offscreen
     // platform activates within a few passes of the event loop.
-    for (int pass = 0; pass < 10 && !form_->isActiveWindow(); ++pass) QCoreApplication::processEvents();
+    for (int pass = 0; pass < 10 && !form_->isActiveWindow(); ++pass)
+      QCoreApplication::processEvents();
     if (!form_->isActiveWindow()) {
       ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
@@ -507,7 +530,8 @@ class RandomSequenceTest : public FormTest {
       } else if (c >= 0x20 && c < 0x7F) {
         std::size_t end = i;
         while (end < text.size() && text[end] >= 0x20 && text[end] < 0x7F) ++end;
-        QTest::keyClicks(memo, QString::fromUtf16(text.data() + i, static_cast<qsizetype>(end - i)));
+        QTest::keyClicks(memo,
+                         QString::fromUtf16(text.data() + i, static_cast<qsizetype>(end - i)));
         i = end;
       } else {
         // QTest::keyClicks knows the keys of ASCII characters only; other
@@ -515,7 +539,8 @@ class RandomSequenceTest : public FormTest {
         // or a compose sequence delivers them.
         const std::size_t units = (c >= 0xD800 && c <= 0xDBFF) ? 2 : 1;
         QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown,
-                            QString::fromUtf16(text.data() + i, static_cast<qsizetype>(units)), Qt::NoModifier);
+                            QString::fromUtf16(text.data() + i, static_cast<qsizetype>(units)),
+                            Qt::NoModifier);
         i += units;
       }
     }
@@ -534,7 +559,8 @@ class RandomSequenceTest : public FormTest {
           QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
           if (a.text.empty()) QTest::keyClick(memo, Qt::Key_Delete);
         } else {
-          QTest::keyClick(memo, a.entry == Entry::kTypeAtEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+          QTest::keyClick(memo, a.entry == Entry::kTypeAtEnd ? Qt::Key_End : Qt::Key_Home,
+                          Qt::ControlModifier);
         }
         Type(memo, a.text);
         if (a.entry == Entry::kTypeAtEnd) memo_text += as_read;
@@ -547,7 +573,8 @@ class RandomSequenceTest : public FormTest {
         if (a.text.empty()) break;
         QGuiApplication::clipboard()->setText(text);
         FocusOn(memo);
-        QTest::keyClick(memo, a.entry == Entry::kPasteAtEnd ? Qt::Key_End : Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, a.entry == Entry::kPasteAtEnd ? Qt::Key_End : Qt::Key_A,
+                        Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
         memo_text = a.entry == Entry::kPasteAtEnd ? memo_text + as_read : as_read;
         break;
@@ -635,7 +662,8 @@ class RandomSequenceTest : public FormTest {
 
     std::ostringstream differences;
     if (answerer.texts() != expected_boxes) {
-      differences << "  message boxes: expected " << expected_boxes.size() << ", seen " << answerer.texts().size();
+      differences << "  message boxes: expected " << expected_boxes.size() << ", seen "
+                  << answerer.texts().size();
       for (const std::string& text : answerer.texts()) differences << " [" << Show(text) << ']';
       differences << '\n';
     }
@@ -659,7 +687,8 @@ class RandomSequenceTest : public FormTest {
     field("panel 3", expected.Panel3, seen.Panel3);
     field("BitBtn5 caption", expected.LayoutCaption, seen.LayoutCaption);
     for (std::size_t row = 0; row < seen.Counts.size(); ++row) {
-      field(("Anzahl row " + std::to_string(row + 1)).c_str(), expected.Counts[row], seen.Counts[row]);
+      field(("Anzahl row " + std::to_string(row + 1)).c_str(), expected.Counts[row],
+            seen.Counts[row]);
     }
     for (std::size_t b = 0; b < seen.Enabled.size(); ++b) {
       if (seen.Enabled[b] != expected.Enabled[b]) {
@@ -669,18 +698,20 @@ class RandomSequenceTest : public FormTest {
     const ModelState& want = model.state();
     field("CleanedText", want.cleaned_text, state_.CleanedText);
     field("CodeString", want.code_string, state_.CodeString);
-    field("CurrentLength", std::to_string(want.current_length), std::to_string(state_.CurrentLength));
+    field("CurrentLength", std::to_string(want.current_length),
+          std::to_string(state_.CurrentLength));
     field("BitCount", std::to_string(want.bit_count), std::to_string(state_.BitCount));
     for (std::size_t slot = 0; slot < want.symbol_counts.size(); ++slot) {
-      field(("SymbolCounts slot " + std::to_string(slot)).c_str(), std::to_string(want.symbol_counts[slot]),
-            std::to_string(state_.SymbolCounts[slot]));
+      field(("SymbolCounts slot " + std::to_string(slot)).c_str(),
+            std::to_string(want.symbol_counts[slot]), std::to_string(state_.SymbolCounts[slot]));
     }
   }
 
   // After the event loop ran, the Qt widgets themselves show the same.
   void CompareWidgets(const ModelWindow& want, std::ostream& out) {
     auto field = [&out](const char* name, const std::string& expected, const std::string& seen) {
-      if (expected != seen) out << "  widget " << name << ": " << ShowDifference(expected, seen) << '\n';
+      if (expected != seen)
+        out << "  widget " << name << ": " << ShowDifference(expected, seen) << '\n';
     };
     field("Memo1", want.memo1, WidgetText(*form_->Memo1));
     field("Memo2", want.memo2, WidgetText(*form_->Memo2));
@@ -724,21 +755,24 @@ TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
       ++actions_run;
       if (!failure) continue;
       std::ostringstream message;
-      message << "Sequence " << i << " diverged from the model after its action " << step + 1 << ".\n"
+      message << "Sequence " << i << " diverged from the model after its action " << step + 1
+              << ".\n"
               << "Replay with TAVIK_RANDOM_SEED=" << seed + first_in_window
               << " TAVIK_RANDOM_SEQUENCES=" << i - first_in_window + 1
               << " (the window opens afresh every " << kSequencesPerWindow << " sequences).\n"
               << "Actions since the window opened, [sequence]:\n";
-      for (std::size_t n = 0; n < log.size(); ++n) message << "  " << n + 1 << ". " << log[n] << '\n';
+      for (std::size_t n = 0; n < log.size(); ++n)
+        message << "  " << n + 1 << ". " << log[n] << '\n';
       message << "Differences:\n" << *failure;
       FAIL() << message.str();
     }
   }
-  std::printf("[ random   ] first seed %llu: %llu sequences, %llu actions, %llu texts near the limit, "
-              "%llu empty and %llu overlong inputs refused\n",
-              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sequences),
-              static_cast<unsigned long long>(actions_run), static_cast<unsigned long long>(near_limit),
-              static_cast<unsigned long long>(boxes_[0]), static_cast<unsigned long long>(boxes_[1]));
+  std::printf(
+      "[ random   ] first seed %llu: %llu sequences, %llu actions, %llu texts near the limit, "
+      "%llu empty and %llu overlong inputs refused\n",
+      static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sequences),
+      static_cast<unsigned long long>(actions_run), static_cast<unsigned long long>(near_limit),
+      static_cast<unsigned long long>(boxes_[0]), static_cast<unsigned long long>(boxes_[1]));
 }
 
 }  // namespace

@@ -37,15 +37,18 @@ std::optional<std::size_t> RankOf(char c) {
 
 // What a character becomes in the cleaned text; nullopt when it is removed.
 std::optional<std::string> CleanedForm(unsigned char c) {
-  static constexpr std::string_view kDigitWords[] = {"NULL", "EINS", "ZWEI", "DREI", "VIER",
+  static constexpr std::string_view kDigitWords[] = {"NULL",  "EINS",  "ZWEI",   "DREI", "VIER",
                                                      "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
   if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
   if (RankOf(static_cast<char>(c))) return std::string(1, static_cast<char>(c));
   if (c >= '0' && c <= '9') return std::string(kDigitWords[c - '0']);
   switch (c) {
-    case 0xC4: case 0xE4: return "AE";
-    case 0xD6: case 0xF6: return "OE";
-    case 0xDC: case 0xFC: return "UE";
+    case 0xC4:
+    case 0xE4: return "AE";
+    case 0xD6:
+    case 0xF6: return "OE";
+    case 0xDC:
+    case 0xFC: return "UE";
     case 0xDF: return "SZ";
     default: return std::nullopt;
   }
@@ -53,10 +56,10 @@ std::optional<std::string> CleanedForm(unsigned char c) {
 
 // Windows-1252 bytes 0x80-0x9F by code point; the five unused bytes stand
 // for the C1 code points of the same value.
-constexpr char16_t kHighHalf[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHighHalf[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char Win1252Of(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -109,7 +112,8 @@ ModelCleaning CleanByModel(std::string_view input) {
   ModelCleaning result;
   result.largest_length = input.size();
   for (std::size_t i = 0; i < input.size(); ++i) {
-    if (const auto form = CleanedForm(static_cast<unsigned char>(input[i]))) result.cleaned += *form;
+    if (const auto form = CleanedForm(static_cast<unsigned char>(input[i])))
+      result.cleaned += *form;
     // The working text is the cleaned part followed by the untouched rest.
     // A step that removes a character and writes out the one moving up
     // reports only after both, but the removal alone only shortens the
@@ -190,8 +194,8 @@ void WorkflowModel::GenerateCode() {
   state_.code_string += EncodeByModel(state_.cleaned_text, n);
   window_.memo2 = state_.code_string;
   state_.current_length = static_cast<std::uint32_t>(state_.code_string.size());
-  state_.bit_count = static_cast<std::uint32_t>(
-      std::count_if(state_.code_string.begin(), state_.code_string.end(), [](char c) { return c != ' '; }));
+  state_.bit_count = static_cast<std::uint32_t>(std::count_if(
+      state_.code_string.begin(), state_.code_string.end(), [](char c) { return c != ' '; }));
   window_.edit2 = window_.panel3 = std::to_string(state_.bit_count);
 }
 

@@ -19,7 +19,8 @@ inline constexpr std::string_view kModelGroupedCaption = "Blocksatz schalten";
 inline constexpr std::string_view kModelBlockCaption = "Code-Gruppen schalten";
 inline constexpr std::string_view kModelEmptyMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kModelTooLongMessage =
-    "Der Eingabetext ist zu lang: h\xF6" "chstens 65534 Zeichen, auch nach dem Ausschreiben "
+    "Der Eingabetext ist zu lang: h\xF6"
+    "chstens 65534 Zeichen, auch nach dem Ausschreiben "
     "der Ziffern und Umlaute!";
 
 // The buttons the workflow enables and disables, in the order of

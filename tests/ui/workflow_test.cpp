@@ -28,7 +28,9 @@ TEST_F(WorkflowTest, CleaningShowsEveryStepLengthInBothDisplays) {
   form_->StatusBar1->OnPanelChange = [&](int panel) {
     if (panel == 1) panel_lengths.push_back(form_->StatusBar1->PanelText(1));
   };
-  SetInput("Gr\xF6\xDF" "e 3!");
+  SetInput(
+      "Gr\xF6\xDF"
+      "e 3!");
   EXPECT_FALSE(Clean().has_value());
 
   // Step 2 keeps the length 8 and step 5 and 6 keep 10: a display is written
@@ -42,11 +44,20 @@ TEST_F(WorkflowTest, CleaningShowsEveryStepLengthInBothDisplays) {
 }
 
 TEST_F(WorkflowTest, CleanCountsSymbolsIntoTheAnzahlColumnInRankOrder) {
-  SetInput("Gr\xF6\xDF" "e 3!");
+  SetInput(
+      "Gr\xF6\xDF"
+      "e 3!");
   Clean();
   auto expected = Column("0");
-  for (const auto& [rank, count] : std::vector<std::pair<int, const char*>>{
-           {1, "1"}, {2, "3"}, {4, "1"}, {5, "1"}, {6, "2"}, {9, "1"}, {14, "1"}, {16, "1"}, {21, "1"}}) {
+  for (const auto& [rank, count] : std::vector<std::pair<int, const char*>>{{1, "1"},
+                                                                            {2, "3"},
+                                                                            {4, "1"},
+                                                                            {5, "1"},
+                                                                            {6, "2"},
+                                                                            {9, "1"},
+                                                                            {14, "1"},
+                                                                            {16, "1"},
+                                                                            {21, "1"}}) {
     expected[static_cast<std::size_t>(rank - 1)] = count;
   }
   EXPECT_EQ(ReadVisibleState(*form_).Counts, expected);
@@ -247,7 +258,8 @@ TEST_F(WorkflowTest, OverlongInputIsRefusedBeforeCleaning) {
     bool refused;
   };
   const std::string too_long =
-      "Der Eingabetext ist zu lang: h\xF6" "chstens 65534 Zeichen, auch nach dem Ausschreiben der "
+      "Der Eingabetext ist zu lang: h\xF6"
+      "chstens 65534 Zeichen, auch nach dem Ausschreiben der "
       "Ziffern und Umlaute!";
   const Case cases[] = {
       {"65534 letters", std::string(65534, 'x'), false},
