@@ -1,0 +1,35 @@
+#include "engine/symbol_rows.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/huffman_code.h"
+
+namespace coding {
+
+std::array<SymbolRow, kSymbolCount> BuildSymbolRows(const SymbolCounts& counts) {
+  HuffmanCode optimal = BuildHuffmanCode(counts);
+  std::uint64_t total = 0;
+  for (const std::uint32_t count : counts) total += count;
+
+  std::array<SymbolRow, kSymbolCount> rows;
+  for (std::size_t r = 0; r < kSymbolCount; ++r) {
+    const CodeEntry& entry = CodeTable[r];
+    const std::uint32_t count = counts[*SlotOf(entry.Symbol)];
+    rows[r] = SymbolRow{
+        entry, count,
+        total == 0 ? 0.0 : 100.0 * static_cast<double>(count) / static_cast<double>(total), 0,
+        std::move(optimal.Codes[r])};
+  }
+
+  std::array<std::size_t, kSymbolCount> by_count;
+  std::iota(by_count.begin(), by_count.end(), std::size_t{0});
+  std::stable_sort(by_count.begin(), by_count.end(),
+                   [&](std::size_t a, std::size_t b) { return rows[a].Count > rows[b].Count; });
+  for (std::size_t place = 0; place < kSymbolCount; ++place) {
+    rows[by_count[place]].TextRank = static_cast<unsigned>(place + 1);
+  }
+  return rows;
+}
+
+}  // namespace coding
