@@ -2,7 +2,8 @@
 // the largest texts the window accepts (65,534 working characters), each with
 // the receivers a window can use: one that only reads the length, one that
 // copies the whole reported text after every step, and one that keeps its own
-// copy up to date from the change hints.
+// copy up to date from the change hints. Then the whole evaluation of a coded
+// text at that size, beside EncodeText of the same text as its reference.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -151,10 +152,72 @@ void RegisterFor(const char* receiver_name) {
   }
 }
 
+// A cleaned German text with the usual spread of letters and marks.
+std::string SampleLikeText() {
+  return Cycle(
+      "DER WETTERDIENST MELDET FUER DAS WOCHENENDE DEUTLICH MILDERE TEMPERATUREN. NACH "
+      "EINER FROSTIGEN WOCHE MIT TIEFSTWERTEN VON BIS ZU ZWOELF GRAD UNTER NULL STEIGEN DIE "
+      "WERTE AM SAMSTAG IN WEITEN TEILEN DES LANDES AUF ACHT BIS FUENFZEHN GRAD. HAMBURG: IM "
+      "HAFEN WURDEN IM VERGANGENEN JAHR SIEBENTAUSEND SCHIFFE ABGEFERTIGT, DREI PROZENT MEHR "
+      "ALS IM JAHR DAVOR. DIE STRECKE FUEHRT UEBER EINUNDZWANZIG KILOMETER VOM DOM AM "
+      "RHEINUFER ENTLANG BIS ZUM STADION UND ZURUECK. ",
+      kMaxTextLength);
+}
+
+// Only '-' and '#': the block form has one reading, so the search for a
+// second one has to look at every symbol.
+std::string OneReadingText() { return Cycle("-#", kMaxTextLength); }
+
+constexpr Workload kEvaluationWorkloads[] = {
+    {"SampleLike", &SampleLikeText},
+    {"SixBitSymbols", &SixBitInput},
+    {"OneReading", &OneReadingText},
+};
+
+// Everything the evaluation window computes, from the cleaned text and the
+// code string as the main window holds them after the generate command.
+void BM_Evaluate(benchmark::State& state, const std::string& cleaned) {
+  std::string code_string;
+  coding::EncodeText(cleaned, static_cast<std::uint32_t>(cleaned.size()), code_string,
+                     [](const EncodeStep&) {});
+  for (auto _ : state) {
+    coding::Evaluation evaluation = coding::Evaluate(cleaned, code_string);
+    benchmark::DoNotOptimize(evaluation);
+  }
+  const coding::Evaluation evaluation = coding::Evaluate(cleaned, code_string);
+  if (!evaluation.Comparison.Matches || !evaluation.Figures) {
+    state.SkipWithError("the code string does not read back as the text");
+    return;
+  }
+  state.counters["symbols"] = static_cast<double>(evaluation.Figures->Symbols);
+  state.counters["code_chars"] = static_cast<double>(code_string.size());
+  state.counters["bits"] = static_cast<double>(evaluation.Figures->Bits);
+  state.counters["parting_at"] =
+      evaluation.Ambiguity ? static_cast<double>(evaluation.Ambiguity->SymbolPosition) : 0.0;
+}
+
+// Repetitions are left to the command line, so that the evaluation and its
+// reference can be run interleaved:
+//   engine_bench --benchmark_filter='^Evaluat' --benchmark_repetitions=15
+//                --benchmark_enable_random_interleaving=true
+void RegisterEvaluation() {
+  for (const Workload& workload : kEvaluationWorkloads) {
+    const auto make = workload.make;
+    benchmark::RegisterBenchmark(("Evaluate/" + std::string(workload.name)).c_str(),
+                                 [make](benchmark::State& state) { BM_Evaluate(state, make()); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        ("EvaluateReference/EncodeText/" + std::string(workload.name)).c_str(),
+        [make](benchmark::State& state) { BM_EncodeText<Receiver::kLengthOnly>(state, make()); })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
 const bool kRegistered = [] {
   RegisterFor<Receiver::kLengthOnly>("LengthOnly");
   RegisterFor<Receiver::kCopyWholeText>("CopyWholeText");
   RegisterFor<Receiver::kApplyHint>("ApplyHint");
+  RegisterEvaluation();
   return true;
 }();
 
