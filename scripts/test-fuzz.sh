@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly kTargets=(clean_text count_symbols encode_text toggle_layout)
+readonly kTargets=(clean_text count_symbols encode_text toggle_layout evaluation)
 readonly kSeconds=${TAVIK_FUZZ_SECONDS:-20}
 readonly kMaxLen=${TAVIK_FUZZ_MAX_LEN:-4096}
 readonly kBuildDir=build-fuzz
