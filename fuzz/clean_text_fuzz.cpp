@@ -2,7 +2,10 @@
 // whole input is the text to clean. Besides the result, which must equal an
 // independent one-pass translation, every step report is replayed: its change
 // hint must turn the previous report into this one, and the change must be
-// one of the four moves a step may make at the current position.
+// one of the four moves a step may make at the current position. The replay
+// costs time in proportion to each step's change, so that a whole cleaning is
+// checked in time linear in its length and texts at the working-length limit
+// (65,534 characters) run many times a second.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +21,20 @@ using fuzzing::IsSymbol;
 using fuzzing::IsWrittenOut;
 using fuzzing::TranslationOf;
 
-// Replays the reports of one cleaning against a copy of the working text.
+// Replays the reports of one cleaning against its own copy of the working
+// text. The copy is split at the current position: the part before it, which
+// is cleaned and never changes again, and the rest stored last character
+// first, so that a step takes from and puts back at the ends of two strings.
+// A report is compared with the copy where its change hint says it changed,
+// at the character on either side of that change and at one more position
+// that moves over the text from step to step; the whole text is compared once,
+// at the end. A change that the hint leaves out thus shows when the position
+// reaches it or in the result if it lasts, and at a sample if it is undone
+// again, while the checks of a cleaning stay linear in its length.
 class StepReplay {
  public:
-  explicit StepReplay(std::string_view input) : input_(input), text_(input) {}
+  explicit StepReplay(std::string_view input)
+      : input_(input), rest_(input.rbegin(), input.rend()) {}
 
   void OnStep(const coding::CleanStep& step) {
     TAVIK_FUZZ_CHECK(!ended_);  // nothing may follow the report that ends the cleaning
@@ -38,16 +51,16 @@ class StepReplay {
 
     // A step always works at the position the previous one left, and that
     // position lies inside the text, or the cleaning would have ended.
-    TAVIK_FUZZ_CHECK(step.Offset == position_);
-    const std::size_t p = position_;
-    TAVIK_FUZZ_CHECK(p < text_.size());
-    TAVIK_FUZZ_CHECK(std::uint64_t{step.Offset} + step.Removed <= text_.size());
+    const std::size_t p = done_.size();
+    TAVIK_FUZZ_CHECK(step.Offset == p);
+    TAVIK_FUZZ_CHECK(!rest_.empty());
+    TAVIK_FUZZ_CHECK(step.Removed <= rest_.size());
     TAVIK_FUZZ_CHECK(std::uint64_t{step.Offset} + step.Inserted <= step.Text.size());
-    TAVIK_FUZZ_CHECK(std::uint64_t{text_.size()} - step.Removed + step.Inserted ==
+    TAVIK_FUZZ_CHECK(std::uint64_t{p} + rest_.size() - step.Removed + step.Inserted ==
                      step.Text.size());
 
     const std::string_view inserted = step.Text.substr(p, step.Inserted);
-    const char examined = text_[p];
+    const char examined = RestAt(0);
     std::size_t next = p;
     if (step.Removed == 1 && step.Inserted == 0) {
       // Removed, and nothing that moves up is written out in the same step:
@@ -62,37 +75,59 @@ class StepReplay {
       // Removed, and the character that moved up is written out at once; the
       // position stops on the word's last letter, which the next step keeps.
       TAVIK_FUZZ_CHECK(TranslationOf(examined).empty());
-      TAVIK_FUZZ_CHECK(p + 1 < text_.size() && IsWrittenOut(text_[p + 1]));
-      TAVIK_FUZZ_CHECK(inserted == TranslationOf(text_[p + 1]));
+      TAVIK_FUZZ_CHECK(rest_.size() >= 2 && IsWrittenOut(RestAt(1)));
+      TAVIK_FUZZ_CHECK(inserted == TranslationOf(RestAt(1)));
       next = p + inserted.size() - 1;
     } else {
       TAVIK_FUZZ_CHECK(false && "a step changes one or two characters");
     }
 
-    text_.replace(p, step.Removed, inserted);
-    TAVIK_FUZZ_CHECK(text_ == step.Text);
-    // Everything before the new position is cleaned text.
-    TAVIK_FUZZ_CHECK(
-        std::all_of(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(next), IsSymbol));
-    position_ = next;
-    ended_ = position_ >= text_.size();
+    // The characters next to the change are the ones the step left alone.
+    if (p > 0) TAVIK_FUZZ_CHECK(step.Text[p - 1] == done_.back());
+    rest_.resize(rest_.size() - step.Removed);
+    if (!rest_.empty()) TAVIK_FUZZ_CHECK(step.Text[p + step.Inserted] == RestAt(0));
+
+    // Everything before the new position is cleaned text; what the position
+    // has passed in this step is checked here, the earlier part was before.
+    const std::string_view passed = inserted.substr(0, next - p);
+    const std::string_view ahead = inserted.substr(next - p);
+    TAVIK_FUZZ_CHECK(std::all_of(passed.begin(), passed.end(), IsSymbol));
+    done_.append(passed);
+    rest_.append(ahead.rbegin(), ahead.rend());
+
+    // One more position per step, spread over the text by the report count,
+    // so that a change the hint leaves out shows even far from the step.
+    if (!step.Text.empty()) {
+      const std::size_t sample = (reports_ * std::uint64_t{2654435761}) % step.Text.size();
+      TAVIK_FUZZ_CHECK(step.Text[sample] == At(sample));
+    }
+
+    ended_ = rest_.empty();
+    // The last report's text must be the whole replayed text.
+    if (ended_) TAVIK_FUZZ_CHECK(step.Text == done_);
   }
 
   bool ended() const { return ended_; }
   std::size_t reports() const { return reports_; }
   std::uint32_t largest() const { return largest_; }
-  const std::string& text() const { return text_; }
+  // The replayed working text, the previous report's.
+  std::string text() const { return done_ + std::string(rest_.rbegin(), rest_.rend()); }
 
  private:
+  // The character `i` places behind the current position.
+  char RestAt(std::size_t i) const { return rest_[rest_.size() - 1 - i]; }
+  // The character at position `i` of the replayed text.
+  char At(std::size_t i) const { return i < done_.size() ? done_[i] : RestAt(i - done_.size()); }
+
   std::string_view input_;
-  std::string text_;  // the previous report's text, the input before the first
-  std::size_t position_ = 0;
+  std::string done_;  // the working text before the current position
+  std::string rest_;  // the working text from the current position on, last character first
   std::size_t reports_ = 0;
   std::uint32_t largest_ = 0;
   bool ended_ = false;
 };
 
-// Fuzz inputs stay far below the working-length limit, so a few of them are
+// Most fuzz inputs stay below the working-length limit, so a few of them are
 // padded up to it, where the padding's effect on the largest working length
 // follows from the step rule:
 // - Each A put behind the input lengthens every report of the input by one,
