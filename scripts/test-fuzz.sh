@@ -9,14 +9,27 @@
 #
 # Environment:
 #   TAVIK_FUZZ_SECONDS   run time per target (default 20)
-#   TAVIK_FUZZ_MAX_LEN   largest input the fuzzer makes up (default 4096)
+#   TAVIK_FUZZ_MAX_LEN   largest input the fuzzer makes up, for every target
+#                        (default 65535 for clean_text, 4096 for the others)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 readonly kTargets=(clean_text count_symbols encode_text toggle_layout evaluation)
 readonly kSeconds=${TAVIK_FUZZ_SECONDS:-20}
-readonly kMaxLen=${TAVIK_FUZZ_MAX_LEN:-4096}
 readonly kBuildDir=build-fuzz
+
+# Options of one target, one a line. The cleaning target takes texts up to one
+# past the working-length limit of 65,534 characters, so that texts at the
+# limit and the refusal of longer ones are fuzzed as well; as its run times
+# then reach from microseconds to a good part of a second, the fuzzer favours
+# the inputs that run fast, so that the long ones do not take all the time.
+# The other targets stay at 4,096 bytes.
+options_of() {
+  case "$1" in
+    clean_text) printf '%s\n' -max_len=65535 -entropic_scale_per_exec_time=1 ;;
+    *) printf '%s\n' -max_len=4096 ;;
+  esac
+}
 
 cmake -S . -B "$kBuildDir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTAVIK_FUZZ=ON -DTAVIK_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DTAVIK_BUILD_BENCHMARKS=OFF >/dev/null
@@ -39,7 +52,9 @@ for target in "${kTargets[@]}"; do
   cp fuzz/corpus/"$target"/* "$corpus"/
   log="$work/$target.log"
   status=0
-  "$kBuildDir/fuzz/${target}_fuzz" -max_total_time="$kSeconds" -max_len="$kMaxLen" \
+  mapfile -t options < <(options_of "$target")
+  [ -z "${TAVIK_FUZZ_MAX_LEN:-}" ] || options+=("-max_len=$TAVIK_FUZZ_MAX_LEN")  # the last one counts
+  "$kBuildDir/fuzz/${target}_fuzz" -max_total_time="$kSeconds" "${options[@]}" \
     -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$artifacts/$target-" "$corpus" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
