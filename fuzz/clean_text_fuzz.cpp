@@ -4,8 +4,8 @@
 // hint must turn the previous report into this one, and the change must be
 // one of the four moves a step may make at the current position. The replay
 // costs time in proportion to each step's change, so that a whole cleaning is
-// checked in time linear in its length and texts at the working-length limit
-// (65,534 characters) run many times a second.
+// checked in time linear in its length and texts up to the working-length
+// limit (65,534 characters) can be fuzzed.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -110,7 +110,7 @@ class StepReplay {
   bool ended() const { return ended_; }
   std::size_t reports() const { return reports_; }
   std::uint32_t largest() const { return largest_; }
-  // The replayed working text, the previous report's.
+  // The replayed working text, as the last report so far showed it.
   std::string text() const { return done_ + std::string(rest_.rbegin(), rest_.rend()); }
 
  private:

@@ -27,8 +27,8 @@
 namespace fuzzing {
 
 // Inputs above this size are not run: a cleaning of that many characters
-// would pass the engine's working-length limit anyway, and the per-step checks
-// cost time proportional to the text, so huge inputs only slow the search.
+// would pass the engine's working-length limit anyway, and every step of a
+// cleaning moves the rest of the text, so huge inputs only slow the search.
 inline constexpr std::size_t kMaxInputSize = 70000;
 
 // The 32 symbols in the counters' slot order: space, A-Z, then . , : - #.
