@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/coding.h"
+#include "platform/application.h"
 #include "platform/pending_updates.h"
 #include "ui/main_form.h"
 #include "ui/sample_text.h"

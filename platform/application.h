@@ -1,52 +1,31 @@
-// TApplication: the program's application object over QApplication. It loads
-// Qt's German texts whatever the machine's locale, substitutes the fonts the
-// window names, creates the main form, runs the message loop, shows message
-// boxes and shows a failure that escapes a handler in a German error box.
+// TApplication: the program's application object, the top of the window
+// layer. It sets up Qt for the program (German texts, the window's fonts, a
+// guard against failures escaping event handlers), creates the forms, runs
+// the message loop until the main form closes, and shows message boxes and
+// failures over the main form.
 #pragma once
 
-#include <QApplication>
-#include <QPointer>
-#include <QTranslator>
 #include <exception>
-#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/form.h"
+#include "platform/german_translation.h"
+#include "platform/guarded_application.h"
+#include "platform/message_box.h"
+#include "platform/top_most_windows.h"
+
 namespace platform {
-
-class TForm;
-
-// Flags of MessageBox; 0 is one OK button and no icon.
-inline constexpr unsigned MB_OK = 0x0;
-inline constexpr unsigned MB_ICONERROR = 0x10;
-// What MessageBox returns when the user closes the box with OK.
-inline constexpr int IDOK = 1;
-
-// A failure whose text is meant for the user: German, in Windows-1252. The
-// error box shows it as it is.
-class Failure : public std::runtime_error {
- public:
-  explicit Failure(const std::string& win1252_text) : std::runtime_error(win1252_text) {}
-};
-
-namespace detail {
-// QApplication that catches a failure escaping an event handler and shows it
-// instead of letting it end the program.
-class GuardedApplication : public QApplication {
- public:
-  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-  bool notify(QObject* receiver, QEvent* event) override;
-};
-}  // namespace detail
 
 class TApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   void Initialize();
   // Creates the form, makes the first one created the main form and runs its
@@ -60,8 +39,10 @@ class TApplication {
   // Shows the main form and processes messages until it closes; returns 0.
   int Run();
 
-  // Modal box owned by the main window; returns when the user closes it.
-  int MessageBox(std::string_view text, std::string_view caption, unsigned flags);
+  // Modal box owned by the main form; returns when the user closes it.
+  void MessageBox(std::string_view text, std::string_view caption, unsigned flags);
+  // Take the application's other stay-on-top windows out of the top-most
+  // band around a message box, and put them back (see TopMostWindows).
   void NormalizeTopMosts();
   void RestoreTopMosts();
 
@@ -69,28 +50,20 @@ class TApplication {
   std::string Title() const;
   // Shows the failure in an error box with a German text and goes on.
   void ShowException(std::exception_ptr failure);
-  // The German text shown for a failure.
-  static std::string ExceptionMessage(std::exception_ptr failure);
 
   TForm* MainForm() const { return main_form_; }
-  QApplication& Qt() { return qt_; }
 
  private:
   void AdoptForm(std::unique_ptr<TForm> form);
 
-  detail::GuardedApplication qt_;
-  QTranslator translator_;
+  GuardedApplication qt_;
+  GermanTranslation german_;  // needs qt_, so it comes after it
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* main_form_ = nullptr;
-  int topmost_level_ = 0;
-  // Windows that NormalizeTopMosts took out of the topmost band.
-  std::vector<QPointer<QWidget>> lowered_;
+  TopMostWindows top_mosts_;
 };
 
 // The one application object, set while a TApplication exists.
 extern TApplication* Application;
-
-// Runs `handler`, showing any escaping failure through Application.
-void RunHandler(const std::function<void()>& handler);
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QShortcutEvent>
 
-#include "platform/application.h"
 #include "platform/bit_btn_glyphs.h"
+#include "platform/handler_guard.h"
 #include "platform/win1252.h"
 
 namespace platform {

@@ -10,11 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/bit_btn_kind.h"
 #include "platform/control.h"
 
 namespace platform {
-
-enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkClose, bkIgnore, bkRetry };
 
 class TBitBtn : public TControl<QPushButton> {
  public:

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/bit_btn.h"
-
 namespace platform {
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QIcon>
 #include <QImage>
 
-namespace platform {
+#include "platform/bit_btn_kind.h"
 
-enum class TBitBtnKind;
+namespace platform {
 
 // The kind's picture; a null icon for a button without a kind.
 QIcon KindGlyph(TBitBtnKind kind);

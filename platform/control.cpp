@@ -7,16 +7,6 @@
 
 namespace platform {
 
-TFont WindowFont() { return TFont{"MS Sans Serif", 11, false, false, QColor()}; }
-
-QFont ToQFont(const TFont& font) {
-  QFont result(ToQString(font.Name));
-  result.setPixelSize(font.PixelHeight);
-  result.setBold(font.Bold);
-  result.setItalic(font.Italic);
-  return result;
-}
-
 void ApplyFont(QWidget& widget, const TFont& font) {
   widget.setFont(ToQFont(font));
   if (!font.Color.isValid()) return;

@@ -4,24 +4,12 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QWidget>
-#include <string>
 #include <string_view>
 
+#include "platform/font.h"
+
 namespace platform {
-
-struct TFont {
-  std::string Name;      // family as the form names it ("Courier New", ...)
-  int PixelHeight = 11;  // character height in pixels (8 pt at 96 dpi = 11)
-  bool Bold = false;
-  bool Italic = false;
-  QColor Color = QColor();  // invalid: the system's window-text colour
-};
-
-// The window's own font: "MS Sans Serif", 11 pixels, regular.
-TFont WindowFont();
-QFont ToQFont(const TFont& font);
 
 // Shared implementations behind TControl, for any widget.
 void ApplyFont(QWidget& widget, const TFont& font);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-#include "platform/application.h"
+#include "platform/failure.h"
 #include "platform/win1252.h"
 
 namespace platform {

@@ -4,8 +4,17 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-#include "platform/platform.h"
+#include "platform/bit_btn.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/group_box.h"
+#include "platform/memo.h"
+#include "platform/panel.h"
+#include "platform/static_text.h"
+#include "platform/status_bar.h"
+#include "platform/string_grid.h"
 #include "ui/coding_state.h"
 #include "ui/workflow.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/application.h"
+
 namespace ui {
 namespace {
 

@@ -8,7 +8,12 @@
 
 #include <string_view>
 
-#include "platform/platform.h"
+#include "engine/coding.h"
+#include "platform/bit_btn.h"
+#include "platform/edit.h"
+#include "platform/memo.h"
+#include "platform/status_bar.h"
+#include "platform/string_grid.h"
 #include "ui/coding_state.h"
 
 namespace ui {

@@ -7,41 +7,16 @@
 #include <QLocale>
 #include <QTimer>
 #include <memory>
-#include <new>
-#include <stdexcept>
 
 #include "platform/bit_btn.h"
-#include "platform/control.h"
+#include "platform/failure.h"
+#include "platform/font.h"
 #include "platform/form.h"
 #include "platform/memo.h"
-#include "platform/win1252.h"
 #include "tests/support/message_box_answer.h"
 
 namespace platform {
 namespace {
-
-std::string Utf8(std::string_view win1252) { return ToQString(win1252).toStdString(); }
-
-TEST(ExceptionMessageTest, EveryKindOfFailureGetsAGermanText) {
-  const struct {
-    const char* name;
-    std::exception_ptr failure;
-    const char* message;  // UTF-8
-  } kCases[] = {
-      {"own failure, shown as it is",
-       std::make_exception_ptr(Failure("Die Eingabe ist zu gro\xDF.")), "Die Eingabe ist zu groß."},
-      {"out of memory", std::make_exception_ptr(std::bad_alloc()),
-       "Nicht genügend Arbeitsspeicher für diesen Vorgang."},
-      {"standard failure", std::make_exception_ptr(std::out_of_range("vector")),
-       "Ein unerwarteter Fehler ist aufgetreten: vector"},
-      {"not an exception class", std::make_exception_ptr(42),
-       "Ein unbekannter Fehler ist aufgetreten."},
-      {"no failure at all", std::exception_ptr(), "Ein unbekannter Fehler ist aufgetreten."},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(Utf8(TApplication::ExceptionMessage(c.failure)), c.message) << c.name;
-  }
-}
 
 TEST(GermanSetupTest, QtTextsAndNumbersAreGermanWhateverTheSystemLocale) {
   EXPECT_EQ(QLocale().language(), QLocale::German);
@@ -86,7 +61,7 @@ class ApplicationTest : public ::testing::Test {
 TEST_F(ApplicationTest, MessageBoxWithFlagsZeroHasOneOkButtonAndNoIcon) {
   auto seen = test_support::AnswerNextMessageBox();
 
-  EXPECT_EQ(Application->MessageBox("Die Eingabeseite darf nicht leer sein!", "Achtung", 0), IDOK);
+  Application->MessageBox("Die Eingabeseite darf nicht leer sein!", "Achtung", 0);
   ASSERT_TRUE(seen->shown);
   EXPECT_EQ(seen->title, "Achtung");
   EXPECT_EQ(seen->text, "Die Eingabeseite darf nicht leer sein!");

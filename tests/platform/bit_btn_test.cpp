@@ -7,7 +7,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/application.h"
 #include "platform/form.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/edit.h"
-#include "platform/labels.h"
 #include "platform/pending_updates.h"
+#include "platform/static_text.h"
 #include "platform/status_bar.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/application.h"
+#include "platform/failure.h"
 
 namespace platform {
 namespace {

@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/application.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <sstream>
 
+#include "platform/pending_updates.h"
 #include "platform/win1252.h"
 #include "tests/support/message_box_answer.h"
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMessageBox>
 #include <array>
 #include <memory>
@@ -13,7 +12,6 @@
 #include <string>
 
 #include "engine/coding.h"
-#include "platform/pending_updates.h"
 #include "tests/support/message_box_answer.h"
 #include "ui/main_form.h"
 

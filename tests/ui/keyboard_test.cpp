@@ -2,6 +2,7 @@
 // control, through key events on the real window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "tests/ui/form_fixture.h"

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "platform/win1252.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/sample_text.h"
 

@@ -1,4 +1,4 @@
-#include "platform/labels.h"
+#include "platform/static_text.h"
 
 #include <QEvent>
 
@@ -26,17 +26,5 @@ void TStaticText::changeEvent(QEvent* e) {
   // The caption's size depends on the font, which may arrive after the text.
   if (e->type() == QEvent::FontChange) adjustSize();
 }
-
-TPanel::TPanel(QWidget* parent) : TControl(parent) {
-  setFrameShape(QFrame::Panel);
-  setFrameShadow(QFrame::Raised);
-  setLineWidth(1);
-  setBackgroundRole(QPalette::Button);
-  setAutoFillBackground(true);
-}
-
-TGroupBox::TGroupBox(QWidget* parent) : TControl(parent) {}
-
-void TGroupBox::SetCaption(std::string_view caption) { setTitle(ToQString(caption)); }
 
 }  // namespace platform

@@ -1,0 +1,27 @@
+// The fonts the window names, as the form describes them (family, height in
+// pixels, bold, italic, colour), and how those names find installed fonts.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <string>
+
+namespace platform {
+
+struct TFont {
+  std::string Name;      // family as the form names it ("Courier New", ...)
+  int PixelHeight = 11;  // character height in pixels (8 pt at 96 dpi = 11)
+  bool Bold = false;
+  bool Italic = false;
+  QColor Color = QColor();  // invalid: the system's window-text colour
+};
+
+// The window's own font: "MS Sans Serif", 11 pixels, regular.
+TFont WindowFont();
+QFont ToQFont(const TFont& font);
+
+// Maps the three family names the window uses to the metric-compatible
+// Liberation fonts, for the whole application.
+void SubstituteWindowFonts();
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "platform/guarded_application.h"
+
+#include <exception>
+
+#include "platform/handler_guard.h"
+
+namespace platform {
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ReportFailure(std::current_exception());
+    return false;
+  }
+}
+
+}  // namespace platform

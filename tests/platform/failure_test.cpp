@@ -1,0 +1,39 @@
+#include "platform/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/win1252.h"
+
+namespace platform {
+namespace {
+
+std::string Utf8(std::string_view win1252) { return ToQString(win1252).toStdString(); }
+
+TEST(ExceptionMessageTest, EveryKindOfFailureGetsAGermanText) {
+  const struct {
+    const char* name;
+    std::exception_ptr failure;
+    const char* message;  // UTF-8
+  } kCases[] = {
+      {"own failure, shown as it is",
+       std::make_exception_ptr(Failure("Die Eingabe ist zu gro\xDF.")), "Die Eingabe ist zu groß."},
+      {"out of memory", std::make_exception_ptr(std::bad_alloc()),
+       "Nicht genügend Arbeitsspeicher für diesen Vorgang."},
+      {"standard failure", std::make_exception_ptr(std::out_of_range("vector")),
+       "Ein unerwarteter Fehler ist aufgetreten: vector"},
+      {"not an exception class", std::make_exception_ptr(42),
+       "Ein unbekannter Fehler ist aufgetreten."},
+      {"no failure at all", std::exception_ptr(), "Ein unbekannter Fehler ist aufgetreten."},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Utf8(ExceptionMessage(c.failure)), c.message) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace platform
