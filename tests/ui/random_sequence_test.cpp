@@ -750,7 +750,9 @@ TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
       // Each sequence ends by letting the event loop run, which also
       // compares the Qt widgets themselves.
       const Action action = step == length ? Action{} : NextAction(random, *model);
-      log.push_back("[" + std::to_string(i) + "] " + Describe(action));
+      std::ostringstream entry;
+      entry << '[' << i << "] " << Describe(action);
+      log.push_back(entry.str());
       if (action.kind == ActionKind::kLongInput) ++near_limit;
       const std::optional<std::string> failure = Perform(action, *model);
       ++actions_run;
