@@ -1,7 +1,8 @@
 // TMemo: a multi-line text box over QPlainTextEdit. Its text is Windows-1252
-// with CR LF between lines, as the program reads and writes it. Values the
-// program writes are stored at once and reach the Qt widget before the next
-// paint (see pending_updates.h).
+// with CR LF between lines, as the program reads and writes it (memo_text.h
+// keeps it). Values the program writes are stored at once and reach the Qt
+// widget before the next paint (see pending_updates.h). Alt with a letter or
+// digit is a mnemonic and never types into the memo.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -10,24 +11,17 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/memo_text.h"
 #include "platform/pending_updates.h"
 
 namespace platform {
-
-// An edit of a text: at the 0-based Offset, Removed characters gave way to
-// Inserted characters of the new text.
-struct TextChange {
-  std::size_t Offset;
-  std::size_t Removed;
-  std::size_t Inserted;
-};
 
 class TMemo : public TControl<QPlainTextEdit>, public Deferred {
  public:
   explicit TMemo(QWidget* parent);
 
   // The whole text, lines joined by CR LF; a no-break space stays one.
-  const std::string& Text() const;
+  const std::string& Text() const { return text_.Text(); }
   // Replaces the whole text; does nothing when it is equal already.
   void SetText(std::string_view text);
   // Sets the text to `text`, which differs from the current text only by
@@ -48,8 +42,7 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
  private:
   void OnUserEdit(int position, int chars_added);
 
-  mutable std::string text_;         // the text as the program sees it
-  mutable bool text_stale_ = false;  // the user edited the widget since
+  MemoText text_;
   bool syncing_ = false;
 };
 

@@ -16,6 +16,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 constexpr char kUnmappable = '?';
 
+constexpr char16_t kParagraphSeparator = 0x2029;
+constexpr char16_t kLineSeparator = 0x2028;
+
 }  // namespace
 
 char16_t CodePointOf(unsigned char byte) {
@@ -64,6 +67,21 @@ std::string ToWin1252Composed(QStringView text) {
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
     unsigned char byte = 0;
     result.push_back(ByteOf(c.unicode(), byte) ? static_cast<char>(byte) : kUnmappable);
+  }
+  return result;
+}
+
+bool IsLineSeparator(char16_t c) { return c == kParagraphSeparator || c == kLineSeparator; }
+
+std::string FromDocumentText(QStringView raw) {
+  std::string result;
+  result.reserve(static_cast<std::size_t>(raw.size()));
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= raw.size(); ++i) {
+    if (i < raw.size() && !IsLineSeparator(raw[i].unicode())) continue;
+    result += ToWin1252(raw.sliced(start, i - start));
+    if (i < raw.size()) result += "\r\n";
+    start = i + 1;
   }
   return result;
 }

@@ -2,7 +2,8 @@
 // Windows-1252 text. 0x80-0x9F map as Windows maps them (the five unused
 // bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D to U+0081 ... U+009D); the rest is
 // Latin-1. A character Windows-1252 cannot hold becomes one '?', also a
-// character outside the Basic Multilingual Plane (a surrogate pair).
+// character outside the Basic Multilingual Plane (a surrogate pair). A text
+// document's line separators read as CR LF, the program's line break.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,13 @@ QString ToQString(std::string_view win1252);
 std::string ToWin1252(QStringView text);
 // The same for a text known to hold no combining marks.
 std::string ToWin1252Composed(QStringView text);
+
+// True for the two separators that a QTextDocument's raw text holds for a
+// line break: U+2029 between paragraphs and U+2028 inside one.
+bool IsLineSeparator(char16_t c);
+// A QTextDocument's raw text (toRawText(), which unlike toPlainText() keeps
+// a no-break space) with every line separator as CR LF.
+std::string FromDocumentText(QStringView raw);
 
 // The code point of one Windows-1252 byte, and back (nullopt-like: returns
 // false when `code_point` has no Windows-1252 byte).

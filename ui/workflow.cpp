@@ -58,12 +58,8 @@ void Workflow::GenerateCode() {
   const std::uint32_t n = std::min(state_.CurrentLength, LengthOf(state_.CleanedText));
   if (n == 0) return;
 
-  bool first = true;
   coding::EncodeText(state_.CleanedText, n, state_.CodeString,
-                     [this, &first](const coding::EncodeStep& step) {
-                       ShowEncodeStep(step, first);
-                       first = false;
-                     });
+                     [this](const coding::EncodeStep& step) { ShowEncodeStep(step); });
 }
 
 void Workflow::SwitchLayout() {
@@ -104,14 +100,13 @@ void Workflow::ShowCleanStep(const coding::CleanStep& step) {
   c_.StatusBar1.SetPanelText(kCleanedCountPanel, length);
 }
 
-void Workflow::ShowEncodeStep(const coding::EncodeStep& step, bool first) {
-  // The memo may hold text the user typed before the first position; from
-  // then on it holds the code string so far and only grows at its end.
-  if (first) {
-    c_.Memo2.SetText(step.CodeString);
-  } else {
-    c_.Memo2.SetText(step.CodeString, {step.Length - step.Appended, 0, step.Appended});
-  }
+void Workflow::ShowEncodeStep(const coding::EncodeStep& step) {
+  // From the code string's previous end, whatever the memo holds gives way
+  // to the appended codes. Before the first position that is the text the
+  // user may have typed into the emptied memo; from then on the memo holds
+  // the code string so far and the rest is empty.
+  c_.Memo2.SetText(step.CodeString,
+                   {step.Length - step.Appended, platform::TextChange::kRest, step.Appended});
   state_.CurrentLength = step.Length;
   state_.BitCount = step.BitCount;
   const std::string bits = Number(state_.BitCount);

@@ -57,7 +57,7 @@ class Workflow {
  private:
   void ShowAttention(std::string_view message);
   void ShowCleanStep(const coding::CleanStep& step);
-  void ShowEncodeStep(const coding::EncodeStep& step, bool first);
+  void ShowEncodeStep(const coding::EncodeStep& step);
   void WriteCountColumn();
 
   CodingState& state_;

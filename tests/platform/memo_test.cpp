@@ -100,6 +100,7 @@ TEST_F(MemoTest, ChangeOverloadGivesTheSameTextAsAFullWrite) {
       {"grow in the middle", "GR\xD6\xDF" "E DREI!", {6, 1, 4}},
       {"same character again", base, {1, 1, 1}},
       {"everything removed", "", {0, 8, 0}},
+      {"the rest from the middle", "GR12", {2, TextChange::kRest, 2}},
   };
   // clang-format on
   for (const auto& c : kCases) {

@@ -98,3 +98,30 @@ TEST(Win1252ComposedTest, CombiningMarksComposeBeforeConversion) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A text document's raw text, as a memo holds it: both of its line
+// separators read as the program's CR LF, whatever stands around them.
+TEST(DocumentTextTest, LineSeparatorsReadAsCrLf) {
+  const struct {
+    const char* name;
+    const char16_t* raw;
+    std::string expected;
+  } kCases[] = {
+      {"paragraph separator", u"a\u2029b", "a\r\nb"},
+      {"line separator", u"a\u2028b", "a\r\nb"},
+      {"separators only", u"\u2029\u2028", "\r\n\r\n"},
+      {"no-break space kept", u"a\u00A0\u2029", "a\xA0\r\n"},
+      {"a mark composes up to the separator", u"a\u0308\u2028o\u0308", "\xE4\r\n\xF6"},
+      {"characters outside the code page", u"\u4E2D\u2028\U0001F600", "?\r\n?"},
+      {"empty", u"", ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(FromDocumentText(QString::fromUtf16(c.raw)), c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace platform

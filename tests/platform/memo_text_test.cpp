@@ -1,0 +1,125 @@
+// The program's view of a memo's text, without a widget: the splice of a
+// change, whether a write changes anything, and the user's edit read back
+// only when the text is next asked for.
+#include "platform/memo_text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kRest = TextChange::kRest;
+
+// Stands in for the widget: the text the user left there, and how often the
+// program read it back.
+struct FakeWidget {
+  std::string text;
+  int reads = 0;
+};
+
+MemoText TextOver(FakeWidget& widget) {
+  return MemoText([&widget] {
+    ++widget.reads;
+    return widget.text;
+  });
+}
+
+TEST(MemoTextTest, ChangeGivesTheCallersTextAndSaysWhetherItChanged) {
+  // Laid out by hand: a literal is split where a hex escape meets a letter.
+  // clang-format off
+  const struct {
+    const char* name;
+    std::string before;
+    std::string after;
+    TextChange change;
+    bool changed;
+  } kCases[] = {
+      {"replace one by two", "GR\xD6\xDF" "E", "GROE\xDF" "E", {2, 1, 2}, true},
+      {"insert at the start", "abc", ">abc", {0, 0, 1}, true},
+      {"remove at the end", "abc!", "abc", {3, 1, 0}, true},
+      {"everything removed", "abc", "", {0, 3, 0}, true},
+      {"the same characters again", "abc", "abc", {1, 1, 1}, false},
+      {"the rest gives way to what is appended", "xyz typed", "00000 ", {0, kRest, 6}, true},
+      {"the rest from the middle", "001 typed", "001 0010 ", {4, kRest, 5}, true},
+      {"an empty rest: a plain append", "001 ", "001 0010 ", {4, kRest, 5}, true},
+      {"the rest of an empty text", "", "001 ", {0, kRest, 4}, true},
+      {"the rest removed, nothing appended", "typed", "", {0, kRest, 0}, true},
+      {"the rest equals what is appended", "001 0010 ", "001 0010 ", {4, kRest, 5}, false},
+      {"an empty rest, nothing appended", "001 ", "001 ", {4, kRest, 0}, false},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FakeWidget widget;
+    MemoText text = TextOver(widget);
+    text.Set(c.before);
+    EXPECT_EQ(text.Apply(c.after, c.change), c.changed);
+    EXPECT_EQ(text.Text(), c.after);
+  }
+}
+
+TEST(MemoTextTest, WriteOfTheSameTextNeedsNoUpdate) {
+  FakeWidget widget;
+  MemoText text = TextOver(widget);
+  EXPECT_FALSE(text.Set(""));  // starts empty
+  EXPECT_TRUE(text.Set("a\r\nb"));
+  EXPECT_FALSE(text.Set("a\r\nb"));
+  EXPECT_TRUE(text.Set("a\r\n"));
+  EXPECT_EQ(widget.reads, 0);
+}
+
+TEST(MemoTextTest, UsersEditIsReadBackOnceWhenTheTextIsNextAskedFor) {
+  FakeWidget widget;
+  MemoText text = TextOver(widget);
+  text.Set("program");
+  EXPECT_EQ(text.Text(), "program");
+
+  widget.text = "program, edited";
+  text.UserEdited();
+  text.UserEdited();
+  EXPECT_EQ(widget.reads, 0);  // typing costs nothing here
+  EXPECT_EQ(text.Text(), "program, edited");
+  EXPECT_EQ(text.Text(), "program, edited");
+  EXPECT_EQ(widget.reads, 1);
+}
+
+// A write after the user's edit compares with and applies to what the user
+// left, not to what the program wrote last.
+TEST(MemoTextTest, WriteAfterAUsersEditStartsFromTheUsersText) {
+  const struct {
+    const char* name;
+    std::function<bool(MemoText&)> write;
+    bool changed;
+    std::string after;
+  } kCases[] = {
+      {"the user's text again", [](MemoText& t) { return t.Set("typed"); }, false, "typed"},
+      {"the program's text again", [](MemoText& t) { return t.Set("program"); }, true, "program"},
+      {"a change splices into the user's text",
+       [](MemoText& t) {
+         return t.Apply("typed!", {5, 0, 1});
+       },
+       true, "typed!"},
+      {"the rest gives way, however long the user's text",
+       [](MemoText& t) {
+         return t.Apply("001 ", {0, kRest, 4});
+       },
+       true, "001 "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FakeWidget widget;
+    MemoText text = TextOver(widget);
+    text.Set("program");
+    widget.text = "typed";
+    text.UserEdited();
+    EXPECT_EQ(c.write(text), c.changed);
+    EXPECT_EQ(text.Text(), c.after);
+    EXPECT_EQ(widget.reads, 1);
+  }
+}
+
+}  // namespace
+}  // namespace platform
