@@ -20,7 +20,6 @@ class TBitBtn : public TControl<QPushButton> {
   explicit TBitBtn(QWidget* parent);
 
   void SetKind(TBitBtnKind kind);
-  TBitBtnKind Kind() const { return kind_; }
   bool Default() const { return kind_ == TBitBtnKind::bkOK; }
   bool Cancel() const { return kind_ == TBitBtnKind::bkCancel; }
 

@@ -14,7 +14,7 @@ void TEdit::SetText(std::string_view text) {
   if (text == text_) return;
   text_.assign(text);
   ScheduleSync();
-  if (OnChange) OnChange();
+  emit Changed(ToQString(text_));
 }
 
 void TEdit::Sync() { setText(ToQString(text_)); }

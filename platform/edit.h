@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
-#include <functional>
+#include <QString>
 #include <string>
 #include <string_view>
 
@@ -14,15 +14,19 @@
 namespace platform {
 
 class TEdit : public TControl<QLineEdit>, public Deferred {
+  Q_OBJECT
+
  public:
   explicit TEdit(QWidget* parent);
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
   void Sync() override;
 
-  // Runs after the program changed the text (not after a write of the same
-  // text), at once, before the widget shows it.
-  std::function<void()> OnChange;
+ signals:
+  // The program changed the text (a write of the same text is no change);
+  // emitted at once, before the widget shows it, so that every value of a
+  // command's steps is seen, not only the last.
+  void Changed(const QString& text);
 
  private:
   std::string text_;

@@ -30,7 +30,7 @@ void TStatusBar::SetPanelText(int index, std::string_view text) {
   if (stored == text) return;
   stored.assign(text);
   ScheduleSync();
-  if (OnPanelChange) OnPanelChange(index);
+  emit PanelChanged(index, ToQString(stored));
 }
 
 QLabel* TStatusBar::PanelLabel(int index) const {

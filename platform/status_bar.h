@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QStatusBar>
-#include <functional>
+#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +17,8 @@ class QLabel;
 namespace platform {
 
 class TStatusBar : public TControl<QStatusBar>, public Deferred {
+  Q_OBJECT
+
  public:
   // One panel per width, in pixels, numbered from 0.
   TStatusBar(QWidget* parent, const std::vector<int>& panel_widths);
@@ -26,11 +28,14 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
     return texts_.at(static_cast<std::size_t>(index));
   }
   void SetPanelText(int index, std::string_view text);
-  // Runs after the program changed a panel's text, with the panel's index.
-  std::function<void(int)> OnPanelChange;
   QLabel* PanelLabel(int index) const;
 
   void Sync() override;
+
+ signals:
+  // The program changed the text of the panel `index`; emitted at once,
+  // before the panel shows it.
+  void PanelChanged(int index, const QString& text);
 
  private:
   std::vector<QLabel*> labels_;

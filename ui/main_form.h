@@ -35,8 +35,6 @@ class TForm1 : public platform::TForm {
   void FormCreate();
   void BitBtn6Click();
 
-  CodingState& State() { return state_; }
-
   // Controls, owned by their Qt parents.
   platform::TPanel* Panel1;
   platform::TStaticText* StaticText5;
@@ -69,7 +67,6 @@ class TForm1 : public platform::TForm {
   void CreateTexts();
   void CreateButtons();
 
-  CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
 };
 

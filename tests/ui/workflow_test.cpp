@@ -2,6 +2,7 @@
 // the step-by-step displays, the message boxes and the refusals.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,22 @@ std::array<std::string, coding::kSymbolCount> Column(const char* value) {
   return column;
 }
 
+// The texts of the spied signals' `argument`, in the order emitted; with
+// `panel` only those of that status-bar panel.
+std::vector<std::string> Texts(const QSignalSpy& spy, int argument, int panel = -1) {
+  std::vector<std::string> texts;
+  for (const QList<QVariant>& signal : spy) {
+    if (panel >= 0 && signal.at(0).toInt() != panel) continue;
+    texts.push_back(signal.at(argument).toString().toStdString());
+  }
+  return texts;
+}
+
 class WorkflowTest : public FormTest {};
 
 TEST_F(WorkflowTest, CleaningShowsEveryStepLengthInBothDisplays) {
-  std::vector<std::string> edit_lengths;
-  std::vector<std::string> panel_lengths;
-  form_->Edit1->OnChange = [&] { edit_lengths.push_back(form_->Edit1->Text()); };
-  form_->StatusBar1->OnPanelChange = [&](int panel) {
-    if (panel == 1) panel_lengths.push_back(form_->StatusBar1->PanelText(1));
-  };
+  QSignalSpy edit_lengths(form_->Edit1, &platform::TEdit::Changed);
+  QSignalSpy panel_lengths(form_->StatusBar1, &platform::TStatusBar::PanelChanged);
   SetInput(
       "Gr\xF6\xDF"
       "e 3!");
@@ -36,8 +44,8 @@ TEST_F(WorkflowTest, CleaningShowsEveryStepLengthInBothDisplays) {
   // Step 2 keeps the length 8 and step 5 and 6 keep 10: a display is written
   // only when its text changes.
   const std::vector<std::string> changes = {"8", "9", "10", "13", "12"};
-  EXPECT_EQ(edit_lengths, changes);
-  EXPECT_EQ(panel_lengths, changes);
+  EXPECT_EQ(Texts(edit_lengths, 0), changes);
+  EXPECT_EQ(Texts(panel_lengths, 1, 1), changes);
   EXPECT_EQ(form_->Memo1->Text(), "GROESZE DREI");
   EXPECT_EQ(state_.CleanedText, "GROESZE DREI");
   EXPECT_EQ(state_.CurrentLength, 12u);
@@ -81,12 +89,11 @@ TEST_F(WorkflowTest, CleanAndGenerateOneLetter) {
 }
 
 TEST_F(WorkflowTest, GenerateShowsTheBitCountAfterEveryPosition) {
-  std::vector<std::string> bits;
-  form_->Edit2->OnChange = [&] { bits.push_back(form_->Edit2->Text()); };
+  QSignalSpy bits(form_->Edit2, &platform::TEdit::Changed);
   SetInput("es ist");
   Clean();
   Press(form_->BitBtn2);
-  EXPECT_EQ(bits, (std::vector<std::string>{"3", "7", "10", "14", "18", "23"}));
+  EXPECT_EQ(Texts(bits, 0), (std::vector<std::string>{"3", "7", "10", "14", "18", "23"}));
   EXPECT_EQ(form_->Memo2->Text(), "001 0010 000 0001 0010 00001 ");
   EXPECT_EQ(state_.CurrentLength, 29u);
 }
