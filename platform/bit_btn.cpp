@@ -26,13 +26,6 @@ std::string_view KindCaption(TBitBtnKind kind) {
   return {};
 }
 
-char ToUpperWin1252(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 0x20);
-  // à ... þ except ÷; ß and ÿ have no capital in the code page.
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 0x20);
-  return static_cast<char>(c);
-}
-
 }  // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : TControl(parent) {
@@ -59,18 +52,7 @@ void TBitBtn::SetCaption(std::string_view caption) {
   UpdateCaption();
 }
 
-char TBitBtn::Mnemonic() const {
-  const std::string caption = Caption();
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {  // "&&" is a literal ampersand
-      ++i;
-      continue;
-    }
-    return ToUpperWin1252(static_cast<unsigned char>(caption[i + 1]));
-  }
-  return 0;
-}
+QKeySequence TBitBtn::Mnemonic() const { return QKeySequence::mnemonic(text()); }
 
 void TBitBtn::Click() {
   if (!isEnabled()) return;

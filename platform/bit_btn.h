@@ -5,6 +5,7 @@
 // handler. The '&' in a caption marks the mnemonic letter.
 #pragma once
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <functional>
 #include <string>
@@ -26,8 +27,10 @@ class TBitBtn : public TControl<QPushButton> {
   // The caption with its '&'; the kind's caption while no own one is set.
   std::string Caption() const;
   void SetCaption(std::string_view caption);
-  // The mnemonic letter in upper case, or 0.
-  char Mnemonic() const;
+  // Alt with the caption's mnemonic letter, or an empty sequence: Qt's own
+  // rule, by which setText gave the button its Alt shortcut, so that the
+  // form's plain-letter path can never differ from it.
+  QKeySequence Mnemonic() const;
 
   // Runs when the button is clicked (mouse, Enter, Escape, mnemonic, Space).
   std::function<void()> OnClick;

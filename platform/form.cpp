@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -88,13 +89,11 @@ void TForm::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
-  // Qt::Key values of letters are their capitals' Latin-1 codes, which are
-  // also their Windows-1252 bytes.
-  if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && TakesNoCharacters(focus) &&
-      key > 0 && key <= 0xFF && ClickFirst([key](const TBitBtn& b) {
-        return static_cast<unsigned char>(b.Mnemonic()) == key;
-      })) {
-    return;
+  // The letter alone counts as Alt with the letter; Qt::Key values of
+  // letters are their capitals, as in a mnemonic's key sequence.
+  if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && TakesNoCharacters(focus)) {
+    const QKeySequence with_alt(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    if (ClickFirst([&with_alt](const TBitBtn& b) { return b.Mnemonic() == with_alt; })) return;
   }
   TControl::keyPressEvent(event);
 }

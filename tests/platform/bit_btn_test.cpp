@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QTest>
 #include <functional>
 #include <new>
@@ -19,18 +20,18 @@ TEST(BitBtnKindTest, KindGivesCaptionMnemonicAndPictureUnlessTheButtonHasItsOwnC
     TBitBtnKind kind;
     const char* own_caption;  // Windows-1252
     const char* shown;        // UTF-8, with the '&'
-    char mnemonic;
+    Qt::Key mnemonic;         // with Alt; 0 for none
   } kCases[] = {
-      {TBitBtnKind::bkRetry, "", "&Wiederholen", 'W'},
-      {TBitBtnKind::bkClose, "", "S&chließen", 'C'},
-      {TBitBtnKind::bkOK, "", "OK", 0},
-      {TBitBtnKind::bkCancel, "", "Abbrechen", 0},
-      {TBitBtnKind::bkIgnore, "", "&Ignorieren", 'I'},
-      {TBitBtnKind::bkOK, "Eingabetext bereigen", "Eingabetext bereigen", 0},
-      {TBitBtnKind::bkCancel, "Eingabetext l\xF6schen", "Eingabetext löschen", 0},
-      {TBitBtnKind::bkIgnore, "Code-Gruppen schalten", "Code-Gruppen schalten", 0},
-      {TBitBtnKind::bkRetry, "Ja && &nein", "Ja && &nein", 'N'},
-      {TBitBtnKind::bkOK, "&\xE4ndern", "&ändern", '\xC4'},
+      {TBitBtnKind::bkRetry, "", "&Wiederholen", Qt::Key_W},
+      {TBitBtnKind::bkClose, "", "S&chließen", Qt::Key_C},
+      {TBitBtnKind::bkOK, "", "OK", Qt::Key(0)},
+      {TBitBtnKind::bkCancel, "", "Abbrechen", Qt::Key(0)},
+      {TBitBtnKind::bkIgnore, "", "&Ignorieren", Qt::Key_I},
+      {TBitBtnKind::bkOK, "Eingabetext bereigen", "Eingabetext bereigen", Qt::Key(0)},
+      {TBitBtnKind::bkCancel, "Eingabetext l\xF6schen", "Eingabetext löschen", Qt::Key(0)},
+      {TBitBtnKind::bkIgnore, "Code-Gruppen schalten", "Code-Gruppen schalten", Qt::Key(0)},
+      {TBitBtnKind::bkRetry, "Ja && &nein", "Ja && &nein", Qt::Key_N},
+      {TBitBtnKind::bkOK, "&\xE4ndern", "&ändern", Qt::Key_Adiaeresis},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.shown);
@@ -38,7 +39,8 @@ TEST(BitBtnKindTest, KindGivesCaptionMnemonicAndPictureUnlessTheButtonHasItsOwnC
     button.SetKind(c.kind);
     button.SetCaption(c.own_caption);
     EXPECT_EQ(button.text().toStdString(), c.shown);
-    EXPECT_EQ(button.Mnemonic(), c.mnemonic);
+    EXPECT_EQ(button.Mnemonic(),
+              c.mnemonic == 0 ? QKeySequence() : QKeySequence(Qt::AltModifier | c.mnemonic));
     EXPECT_EQ(button.icon().pixmap(18, 18).size(), QSize(18, 18));
   }
   TBitBtn custom(nullptr);

@@ -140,6 +140,34 @@ TEST_F(FormKeyboardTest, PlainLetterIsAMnemonicOnlyOutsideTheMemo) {
   EXPECT_EQ(AllClicks(), 2);
 }
 
+// The letter alone (from the grid) and Alt with it (from the memo) follow
+// the same rule for which letter of a caption is the mnemonic.
+TEST_F(FormKeyboardTest, PlainLetterAndAltAgreeOnTheMnemonic) {
+  const struct {
+    const char* caption;
+    Qt::Key key;
+    bool clicks;
+  } kCases[] = {
+      {"&Wiederholen", Qt::Key_W, true},
+      {"Ja && &nein", Qt::Key_N, true},
+      {"Ja && &nein", Qt::Key_J, false},  // "&&" is an ampersand, not a mnemonic
+      {"Wieder&&holen", Qt::Key_H, false},
+      {"&ja & nein", Qt::Key_J, true},  // the first mnemonic counts
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.caption);
+    retry_.SetCaption(c.caption);
+    for (const bool alt : {false, true}) {
+      clicks_.clear();
+      Press(alt ? static_cast<QWidget&>(memo_) : grid_, c.key,
+            alt ? Qt::AltModifier : Qt::NoModifier);
+      EXPECT_EQ(Clicks(retry_), c.clicks ? 1 : 0) << (alt ? "with Alt" : "alone");
+      EXPECT_EQ(AllClicks(), Clicks(retry_));
+    }
+  }
+  EXPECT_EQ(memo_.Text(), "Text");
+}
+
 TEST_F(FormKeyboardTest, AltWithTheMnemonicWorksFromTheMemo) {
   Press(memo_, Qt::Key_W, Qt::AltModifier);
   EXPECT_EQ(Clicks(retry_), 1);
