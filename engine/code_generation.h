@@ -12,7 +12,10 @@
 
 namespace coding {
 
-// One encoded position, as reported to the progress receiver.
+// One encoded position, as reported to the progress receiver. CodeString
+// views the caller's code string, which the next position appends to and may
+// move: it is valid only during the call of the receiver, which copies what
+// it keeps.
 struct EncodeStep {
   std::string_view CodeString;  // the whole code string so far
   std::uint32_t Length;         // CodeString's length

@@ -30,6 +30,12 @@ class FunctionRef<R(Args...)> {
         }) {}
   // clang-format on
 
+  // A copy refers to the same callable. Assignment is deleted, as in
+  // abseil's absl::FunctionRef: `ref = [&] { ... };` would bind the reference
+  // to a lambda that is gone at the end of the statement.
+  FunctionRef(const FunctionRef&) = default;
+  FunctionRef& operator=(const FunctionRef&) = delete;
+
   R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
 
  private:

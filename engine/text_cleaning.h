@@ -18,7 +18,9 @@ namespace coding {
 // cleaning would pass it before any step is taken.
 inline constexpr std::uint32_t kMaxTextLength = 65534;
 
-// One step of a cleaning, as reported to the progress receiver.
+// One step of a cleaning, as reported to the progress receiver. Text views
+// the cleaning's working text, which the next step changes: it is valid only
+// during the call of the receiver, which copies what it keeps.
 struct CleanStep {
   std::string_view Text;  // the whole working text after the step
   std::uint32_t Length;   // Text's length

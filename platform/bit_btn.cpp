@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr int kGlyphSize = 18;
-
 std::string_view KindCaption(TBitBtnKind kind) {
   switch (kind) {
     case TBitBtnKind::bkOK: return "OK";

@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr int kGlyphSize = 18;
-
 QPen StrokePen(const QColor& color, qreal width) {
   return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }

@@ -1,6 +1,6 @@
 // The pictures of the button kinds, drawn at run time so that the program
-// carries no image files: 18 × 18 pixels each, with a greyed, embossed second
-// image for the disabled button.
+// carries no image files: kGlyphSize pixels square each, with a greyed,
+// embossed second image for the disabled button.
 #pragma once
 
 #include <QIcon>
@@ -9,6 +9,9 @@
 #include "platform/bit_btn_kind.h"
 
 namespace platform {
+
+// The width and height of a button's picture, in pixels.
+inline constexpr int kGlyphSize = 18;
 
 // The kind's picture; a null icon for a button without a kind.
 QIcon KindGlyph(TBitBtnKind kind);

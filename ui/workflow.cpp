@@ -1,6 +1,5 @@
 #include "ui/workflow.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/application.h"
@@ -15,29 +14,29 @@ std::uint32_t LengthOf(std::string_view text) { return static_cast<std::uint32_t
 }  // namespace
 
 Workflow::Workflow(CodingState& state, const WorkflowControls& controls)
-    : state_(state), c_(controls) {}
+    : state_(state), controls_(controls) {}
 
-void Workflow::ClearInput() { c_.Memo1.Clear(); }
+void Workflow::ClearInput() { controls_.Memo1.Clear(); }
 
 void Workflow::CleanInput() {
   state_.CodeString.clear();
-  c_.Memo2.Clear();
-  c_.BitBtn2.SetEnabled(true);
-  c_.BitBtn3.SetEnabled(false);
-  c_.BitBtn4.SetEnabled(false);
-  c_.BitBtn6.SetEnabled(true);
+  controls_.Memo2.Clear();
+  controls_.BitBtn2.SetEnabled(true);
+  controls_.BitBtn3.SetEnabled(false);
+  controls_.BitBtn4.SetEnabled(false);
+  controls_.BitBtn6.SetEnabled(true);
 
-  const std::string input = c_.Memo1.Text();
+  const std::string input = controls_.Memo1.Text();
   state_.CurrentLength = LengthOf(input);
   if (input.empty()) {
     ShowAttention(kEmptyInputMessage);
-    c_.BitBtn4.SetEnabled(true);
+    controls_.BitBtn4.SetEnabled(true);
   } else if (!coding::FitsCleaningLimit(input)) {
     // Refused like an empty input, before anything is cleaned: the user's
     // text stays in the memo and nothing is counted.
     state_.CurrentLength = 0;
     ShowAttention(kTooLongMessage);
-    c_.BitBtn4.SetEnabled(true);
+    controls_.BitBtn4.SetEnabled(true);
   } else {
     state_.CleanedText = input;
     state_.CleanedText = coding::CleanText(
@@ -49,40 +48,38 @@ void Workflow::CleanInput() {
 }
 
 void Workflow::GenerateCode() {
-  c_.BitBtn5.SetEnabled(true);
+  controls_.BitBtn5.SetEnabled(true);
   state_.SymbolCounts.fill(0);
-  c_.BitBtn2.SetEnabled(false);
+  controls_.BitBtn2.SetEnabled(false);
 
   // The last clean left the cleaned length here; a layout switch in between
-  // may have left another length, but never more than the text is encoded.
-  const std::uint32_t n = std::min(state_.CurrentLength, LengthOf(state_.CleanedText));
-  if (n == 0) return;
-
-  coding::EncodeText(state_.CleanedText, n, state_.CodeString,
+  // may have left another length. EncodeText takes it once, stops at the
+  // cleaned text's end and reports nothing when there is nothing to encode.
+  coding::EncodeText(state_.CleanedText, state_.CurrentLength, state_.CodeString,
                      [this](const coding::EncodeStep& step) { ShowEncodeStep(step); });
 }
 
 void Workflow::SwitchLayout() {
-  state_.CurrentLength = LengthOf(c_.Memo2.Text());
-  const coding::LayoutMode mode = coding::LayoutModeFromCaption(c_.BitBtn5.Caption());
+  state_.CurrentLength = LengthOf(controls_.Memo2.Text());
+  const coding::LayoutMode mode = coding::LayoutModeFromCaption(controls_.BitBtn5.Caption());
   const coding::LayoutSwitch next = coding::ToggleLayout(mode, state_.CodeString);
-  c_.BitBtn5.SetCaption(next.Caption);
-  c_.Memo2.Clear();
-  c_.Memo2.SetText(next.Text);
+  controls_.BitBtn5.SetCaption(next.Caption);
+  controls_.Memo2.Clear();
+  controls_.Memo2.SetText(next.Text);
 }
 
 void Workflow::ResetAll() {
   state_.BitCount = 0;
   state_.CodeString.clear();
-  c_.Memo1.Clear();
-  c_.Memo2.Clear();
-  c_.BitBtn2.SetEnabled(false);
-  c_.BitBtn3.SetEnabled(true);
-  c_.BitBtn4.SetEnabled(true);
-  c_.BitBtn5.SetEnabled(false);
-  state_.CurrentLength = LengthOf(c_.Memo1.Text());
+  controls_.Memo1.Clear();
+  controls_.Memo2.Clear();
+  controls_.BitBtn2.SetEnabled(false);
+  controls_.BitBtn3.SetEnabled(true);
+  controls_.BitBtn4.SetEnabled(true);
+  controls_.BitBtn5.SetEnabled(false);
+  state_.CurrentLength = LengthOf(controls_.Memo1.Text());
   for (int row = 1; row <= static_cast<int>(coding::kSymbolCount); ++row) {
-    c_.StringGrid1.SetCell(kCountColumn, row, "");
+    controls_.StringGrid1.SetCell(kCountColumn, row, "");
   }
 }
 
@@ -93,11 +90,11 @@ void Workflow::ShowAttention(std::string_view message) {
 }
 
 void Workflow::ShowCleanStep(const coding::CleanStep& step) {
-  c_.Memo1.SetText(step.Text, {step.Offset, step.Removed, step.Inserted});
+  controls_.Memo1.SetText(step.Text, {step.Offset, step.Removed, step.Inserted});
   state_.CurrentLength = step.Length;
   const std::string length = Number(state_.CurrentLength);
-  c_.Edit1.SetText(length);
-  c_.StatusBar1.SetPanelText(kCleanedCountPanel, length);
+  controls_.Edit1.SetText(length);
+  controls_.StatusBar1.SetPanelText(kCleanedCountPanel, length);
 }
 
 void Workflow::ShowEncodeStep(const coding::EncodeStep& step) {
@@ -105,19 +102,19 @@ void Workflow::ShowEncodeStep(const coding::EncodeStep& step) {
   // to the appended codes. Before the first position that is the text the
   // user may have typed into the emptied memo; from then on the memo holds
   // the code string so far and the rest is empty.
-  c_.Memo2.SetText(step.CodeString,
-                   {step.Length - step.Appended, platform::TextChange::kRest, step.Appended});
+  controls_.Memo2.SetText(
+      step.CodeString, {step.Length - step.Appended, platform::TextChange::kRest, step.Appended});
   state_.CurrentLength = step.Length;
   state_.BitCount = step.BitCount;
   const std::string bits = Number(state_.BitCount);
-  c_.Edit2.SetText(bits);
-  c_.StatusBar1.SetPanelText(kBitCountPanel, bits);
+  controls_.Edit2.SetText(bits);
+  controls_.StatusBar1.SetPanelText(kBitCountPanel, bits);
 }
 
 void Workflow::WriteCountColumn() {
   const auto column = coding::CountColumn(state_.SymbolCounts);
   for (std::size_t i = 0; i < column.size(); ++i) {
-    c_.StringGrid1.SetCell(kCountColumn, static_cast<int>(i + 1), column[i]);
+    controls_.StringGrid1.SetCell(kCountColumn, static_cast<int>(i + 1), column[i]);
   }
 }
 

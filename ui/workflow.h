@@ -61,7 +61,7 @@ class Workflow {
   void WriteCountColumn();
 
   CodingState& state_;
-  WorkflowControls c_;
+  WorkflowControls controls_;
 };
 
 }  // namespace ui
