@@ -750,6 +750,9 @@ TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
       // Each sequence ends by letting the event loop run, which also
       // compares the Qt widgets themselves.
       const Action action = step == length ? Action{} : NextAction(random, *model);
+      // Streamed, not joined with "[" + ...: GCC 12 warns about a memcpy
+      // overlap inside libstdc++ for operator+(const char*, std::string&&)
+      // that cannot happen (a -Wrestrict false positive, GCC bug 105329).
       std::ostringstream entry;
       entry << '[' << i << "] " << Describe(action);
       log.push_back(entry.str());
