@@ -2,7 +2,10 @@
 // with the program's fonts, for the whole test program.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
+#include <optional>
 
 #include "platform/application.h"
 
@@ -10,6 +13,14 @@ int main(int argc, char** argv) {
   // Without a display, and also while CTest lists the tests at build time;
   // QT_QPA_PLATFORM set by the caller still wins.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt wants a private runtime folder (mode 0700) and warns when
+  // XDG_RUNTIME_DIR is not set, as on build machines without a login
+  // session; a temporary one (created 0700) lives as long as the tests.
+  std::optional<QTemporaryDir> runtime_dir;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    runtime_dir.emplace();
+    if (runtime_dir->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir->path()));
+  }
   ::testing::InitGoogleTest(&argc, argv);
   platform::TApplication application(argc, argv);
   return RUN_ALL_TESTS();
