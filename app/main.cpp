@@ -1,12 +1,19 @@
-// Start-up and end of the program: initialise the application object,
-// create the one window, run until it closes.
+// Start-up and end of the program: answer --help and --version, initialise
+// the application object, create the one window, run until it closes.
 #include <QIcon>
+#include <optional>
+#include <utility>
 
+#include "app/command_line.h"
+#include "app/startup_messages.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = app::AnswerCommandLine(argc, argv)) return *status;
+  std::optional<app::StartupMessages> startup_messages(std::in_place);
   platform::TApplication application(argc, argv);
+  startup_messages.reset();
   application.Initialize();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavik-codierung.png")));
   ui::TForm1* Form1 = nullptr;

@@ -1,0 +1,38 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// Console text is UTF-8, unlike the window's Windows-1252.
+constexpr std::string_view kUsage =
+    "Aufruf: tavik-codierung [--help | --version]\n"
+    "\n"
+    "Bereinigt einen deutschen Text auf 32 Zeichen, z\u00E4hlt sie neben der festen\n"
+    "Codetabelle und \u00FCbersetzt den Text in Codes von 3 bis 6 Bit. Ohne Option\n"
+    "\u00F6ffnet das Programm sein Fenster.\n"
+    "\n"
+    "  --help     diese Hilfe zeigen und beenden\n"
+    "  --version  die Versionsnummer zeigen und beenden\n";
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help") {
+      std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+      return 0;
+    }
+    if (argument == "--version") {
+      std::printf("tavik-codierung %s\n", TAVIK_VERSION);
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+// Starts the built program in a process of its own, without a display, and
+// checks what it prints and its exit status: --help and --version answer
+// without a display, and a start that needs the window but finds no display
+// ends with one German line and status 1 instead of Qt's abort.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app::testing {
+namespace {
+
+enum class Display { kNone, kUnreachable };
+
+struct StartCase {
+  const char* name;
+  QStringList arguments;
+  Display display;
+  int status;
+  // Whole-output patterns.
+  const char* out;
+  const char* err;
+};
+
+// A display number that no X server on this machine serves.
+QString UnreachableDisplay() {
+  for (int number = 4711;; ++number) {
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+    const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number);
+    if (!QFileInfo::exists(socket) && !QFileInfo::exists(lock)) {
+      return QStringLiteral(":%1").arg(number);
+    }
+  }
+}
+
+constexpr char kVersionLine[] = "tavik-codierung " TAVIK_VERSION "\\n";
+constexpr char kNoDisplayLine[] =
+    "tavik-codierung: Keine grafische Anzeige erreichbar \\(DISPLAY ist nicht gesetzt\\); "
+    "das Programm braucht eine X11- oder Wayland-Sitzung\\.\\n";
+constexpr char kUnreachableLine[] =
+    "tavik-codierung: Keine grafische Anzeige erreichbar \\(DISPLAY=:\\d+ antwortet nicht\\); "
+    "das Programm braucht eine X11- oder Wayland-Sitzung\\.\\n";
+
+const std::vector<StartCase>& StartCases() {
+  static const std::vector<StartCase> cases = {
+      {"Version", {"--version"}, Display::kNone, 0, kVersionLine, ""},
+      {"Help",
+       {"--help"},
+       Display::kNone,
+       0,
+       "Aufruf: tavik-codierung \\[--help \\| --version\\]\\n\\n(.+\\n)+\\n"
+       "  --help .+\\n  --version .+\\n",
+       ""},
+      // The options count wherever they stand; the first one wins.
+      {"VersionAmongOtherArguments",
+       {"-style", "fusion", "--version", "--help"},
+       Display::kNone,
+       0,
+       kVersionLine,
+       ""},
+      {"NoDisplay", {}, Display::kNone, 1, "", kNoDisplayLine},
+      {"DisplayThatDoesNotAnswer", {}, Display::kUnreachable, 1, "", kUnreachableLine},
+      // Any other argument starts the window, so it meets the missing display.
+      {"OtherArgumentStartsTheWindow", {"--unbekannt"}, Display::kNone, 1, "", kNoDisplayLine},
+  };
+  return cases;
+}
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
+class ProgramStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(ProgramStartTest, PrintsAndEndsAsExpected) {
+  const StartCase& c = GetParam();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  if (c.display == Display::kUnreachable) environment.insert("DISPLAY", UnreachableDisplay());
+
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(TAVIK_PROGRAM), c.arguments);
+  ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
+  ASSERT_TRUE(program.waitForFinished(60'000)) << "the program did not end";
+
+  const QString out = QString::fromUtf8(program.readAllStandardOutput());
+  const QString err = QString::fromUtf8(program.readAllStandardError());
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit)
+      << "the program crashed: " << err.toStdString();
+  EXPECT_EQ(program.exitCode(), c.status) << err.toStdString();
+  const auto whole = [](const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)));
+  };
+  EXPECT_TRUE(whole(c.out).match(out).hasMatch()) << "standard output:\n" << out.toStdString();
+  EXPECT_TRUE(whole(c.err).match(err).hasMatch()) << "standard error:\n" << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ProgramStartTest, ::testing::ValuesIn(StartCases()),
+                         [](const ::testing::TestParamInfo<StartCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+}  // namespace
+}  // namespace app::testing
