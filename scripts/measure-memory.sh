@@ -6,7 +6,8 @@
 # baseline of Qt and the window alone.
 #
 # Usage: scripts/measure-memory.sh <build-dir>
-#   <build-dir> is configured as a Release build if it is not configured yet.
+#   <build-dir> is configured as a Release build if it is not configured yet,
+#   and with its tests turned on if they are off.
 #
 # Environment:
 #   TAVIK_MEMORY_LIMIT_MB   the limit per input (default 200)
@@ -26,7 +27,9 @@ build_dir=$1
 
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
   cmake -S "$kSourceDir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTAVIK_BUILD_BENCHMARKS=OFF >/dev/null
+    -DBUILD_TESTING=ON >/dev/null
+elif ! grep -q '^BUILD_TESTING:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
+  cmake -S "$kSourceDir" -B "$build_dir" -DBUILD_TESTING=ON >/dev/null
 fi
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build_dir/CMakeCache.txt" ||
   echo "measure-memory: note: $build_dir is not a Release build" >&2
