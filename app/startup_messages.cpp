@@ -43,7 +43,6 @@ std::string WhatIsMissing() {
 }
 
 [[noreturn]] void EndWithoutDisplay() {
-  // UTF-8, as the console expects.
   std::fprintf(stderr,
                "tavik-codierung: Keine grafische Anzeige erreichbar (%s); das Programm "
                "braucht eine X11- oder Wayland-Sitzung.\n",
