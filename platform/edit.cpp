@@ -17,6 +17,11 @@ void TEdit::SetText(std::string_view text) {
   emit Changed(ToQString(text_));
 }
 
-void TEdit::Sync() { setText(ToQString(text_)); }
+void TEdit::Sync() {
+  setText(ToQString(text_));
+  // setText leaves the cursor at the end, which scrolls a text wider than
+  // the box to its end; a read-only display shows its beginning.
+  if (isReadOnly()) setCursorPosition(0);
+}
 
 }  // namespace platform

@@ -20,6 +20,9 @@ class TEdit : public TControl<QLineEdit>, public Deferred {
   explicit TEdit(QWidget* parent);
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
+  // A read-only edit shows a value that the user can select and copy, and
+  // takes the focus, so that a screen reader reads it under its name.
+  void SetReadOnly(bool read_only) { setReadOnly(read_only); }
   void Sync() override;
 
  signals:

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextEdit>
 
 #include "platform/bit_btn.h"
+#include "platform/handler_guard.h"
 #include "platform/status_bar.h"
 #include "platform/win1252.h"
 
@@ -62,6 +64,13 @@ void TForm::FocusFirstControl() {
     }
   }
   focusNextChild();
+}
+
+void TForm::AddShortCut(const QKeySequence& keys, std::function<void()> handler) {
+  auto* shortcut = new QShortcut(keys, this);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this,
+          [handler = std::move(handler)] { RunHandler(handler); });
 }
 
 bool TForm::ClickFirst(const std::function<bool(const TBitBtn&)>& matches) {

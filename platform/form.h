@@ -5,6 +5,7 @@
 // as that letter's mnemonic. A memo keeps Enter and Escape for itself.
 #pragma once
 
+#include <QKeySequence>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -39,6 +40,9 @@ class TForm : public TControl<QWidget> {
   void SetTabOrder(const std::vector<QWidget*>& order);
   // Gives the focus to the first enabled, visible control in the tab order.
   void FocusFirstControl();
+  // Runs `handler` when `keys` are pressed while the window is active, with
+  // the focus anywhere in it (a memo too); a failure is shown in the error box.
+  void AddShortCut(const QKeySequence& keys, std::function<void()> handler);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -100,6 +100,34 @@ void TStringGrid::SetDefaultRowHeight(int height) {
   updateGeometries();
 }
 
+void TStringGrid::SetColWidth(int col, int width) {
+  if (col < 0 || col >= col_count_) {
+    throw Failure(
+        "Die Spalte liegt au\xDF"
+        "erhalb des Gitters.");
+  }
+  if (col == 0) {
+    verticalHeader()->setFixedWidth(width);
+    updateGeometries();
+  } else {
+    setColumnWidth(col - 1, width);
+  }
+}
+
+void TStringGrid::SetRowHeight(int row, int height) {
+  if (row < 0 || row >= row_count_) {
+    throw Failure(
+        "Die Zeile liegt au\xDF"
+        "erhalb des Gitters.");
+  }
+  if (row == 0) {
+    horizontalHeader()->setFixedHeight(height);
+    updateGeometries();
+  } else {
+    setRowHeight(row - 1, height);
+  }
+}
+
 QTableWidgetItem* TStringGrid::ItemAt(int col, int row) const {
   if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) {
     throw Failure(

@@ -21,6 +21,10 @@ class TStringGrid : public TControl<QTableWidget> {
   int RowCount() const { return row_count_; }
   void SetDefaultColWidth(int width);
   void SetDefaultRowHeight(int height);
+  // The width of one column and the height of one row, the fixed column 0
+  // and row 0 included; after SetDefaultColWidth and SetDefaultRowHeight.
+  void SetColWidth(int col, int width);
+  void SetRowHeight(int row, int height);
 
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, std::string_view text);

@@ -110,5 +110,21 @@ TEST_F(StringGridTest, FixedCellsCannotBeSelected) {
   EXPECT_TRUE(grid_.selectedItems().isEmpty());
 }
 
+// Column 0 and row 0 are the headers; the rest map one place inwards.
+TEST_F(StringGridTest, SingleColumnsAndRowsTakeTheirOwnSizes) {
+  grid_.SetColWidth(0, 90);
+  grid_.SetColWidth(2, 120);
+  grid_.SetRowHeight(0, 44);
+  grid_.SetRowHeight(3, 30);
+  EXPECT_EQ(grid_.verticalHeader()->width(), 90);
+  EXPECT_EQ(grid_.columnWidth(1), 120);
+  EXPECT_EQ(grid_.columnWidth(0), 70);
+  EXPECT_EQ(grid_.horizontalHeader()->height(), 44);
+  EXPECT_EQ(grid_.rowHeight(2), 30);
+  EXPECT_EQ(grid_.rowHeight(1), 25);
+  EXPECT_THROW(grid_.SetColWidth(4, 10), Failure);
+  EXPECT_THROW(grid_.SetRowHeight(-1, 10), Failure);
+}
+
 }  // namespace
 }  // namespace platform
