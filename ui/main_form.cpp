@@ -30,7 +30,7 @@ constexpr int kGridRows = 33;
 
 }  // namespace
 
-TForm1::TForm1(CodingState& state) {
+TForm1::TForm1(CodingState& state) : state_(state) {
   SetCaption(kFormCaption);
   SetPlacement(254, 116, 1126, 618);
   SetFont(platform::WindowFont());
@@ -98,6 +98,17 @@ void TForm1::CreateControls() {
   SetStatusBar(*StatusBar1);
 
   SetTabOrder({Memo1, Memo2, BitBtn3, BitBtn4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, StringGrid1});
+  CreateEvaluationAccess();
+}
+
+void TForm1::CreateEvaluationAccess() {
+  const QKeySequence keys(Qt::CTRL | Qt::Key_I);
+  PopupMenu1 = new platform::TPopupMenu(*StringGrid1);
+  PopupMenu1->OnPopup = [this] { PopupMenu1Popup(); };
+  Auswertung1 = &PopupMenu1->AddItem("Auswertung ...");
+  Auswertung1->SetShortCut(keys);
+  Auswertung1->OnClick = [this] { Auswertung1Click(); };
+  AddShortCut(keys, [this] { Auswertung1Click(); });
 }
 
 void TForm1::CreateTexts() {
@@ -174,11 +185,50 @@ void TForm1::CreateButtons() {
   }
 }
 
-void TForm1::BitBtn3Click() { workflow_->ClearInput(); }
-void TForm1::BitBtn4Click() { workflow_->CleanInput(); }
-void TForm1::BitBtn2Click() { workflow_->GenerateCode(); }
-void TForm1::BitBtn5Click() { workflow_->SwitchLayout(); }
-void TForm1::BitBtn6Click() { workflow_->ResetAll(); }
+template <class Command>
+void TForm1::RunCommand(Command command) {
+  try {
+    command();
+  } catch (...) {
+    RefreshEvaluation();
+    throw;
+  }
+  RefreshEvaluation();
+}
+
+void TForm1::BitBtn3Click() {
+  RunCommand([this] { workflow_->ClearInput(); });
+}
+void TForm1::BitBtn4Click() {
+  RunCommand([this] { workflow_->CleanInput(); });
+}
+void TForm1::BitBtn2Click() {
+  RunCommand([this] { workflow_->GenerateCode(); });
+}
+void TForm1::BitBtn5Click() {
+  RunCommand([this] { workflow_->SwitchLayout(); });
+}
+void TForm1::BitBtn6Click() {
+  RunCommand([this] { workflow_->ResetAll(); });
+}
+
+void TForm1::PopupMenu1Popup() { Auswertung1->SetEnabled(!state_.CodeString.empty()); }
+
+void TForm1::Auswertung1Click() {
+  // Nothing to open before "Codesatz generieren" wrote a code string.
+  if (state_.CodeString.empty()) return;
+  if (!evaluation_form_) evaluation_form_ = std::make_unique<TEvaluationForm>(state_);
+  const bool first_showing = !evaluation_form_->isVisible();
+  evaluation_form_->Refresh();
+  if (first_showing) evaluation_form_->FocusFirstControl();
+  evaluation_form_->show();
+  evaluation_form_->raise();
+  evaluation_form_->activateWindow();
+}
+
+void TForm1::RefreshEvaluation() {
+  if (evaluation_form_ && evaluation_form_->isVisible()) evaluation_form_->Refresh();
+}
 
 void TForm1::FormCreate() {
   const char* const heads[kGridColumns] = {"Index", "Zeichen", "Anzahl", "Bin\xE4r"};

@@ -1,6 +1,8 @@
-// TForm1: the program's one window. It builds the 25 controls at their fixed
+// TForm1: the program's main window. It builds the 25 controls at their fixed
 // places, binds each button to its handler and fills the code-table grid when
-// created; what the buttons do is the workflow controller's.
+// created; what the buttons do is the workflow controller's. The grid's
+// context menu and Ctrl+I open the evaluation window once a code string
+// exists; every command brings that window up to date.
 #pragma once
 
 #include <memory>
@@ -12,10 +14,12 @@
 #include "platform/group_box.h"
 #include "platform/memo.h"
 #include "platform/panel.h"
+#include "platform/popup_menu.h"
 #include "platform/static_text.h"
 #include "platform/status_bar.h"
 #include "platform/string_grid.h"
 #include "ui/coding_state.h"
+#include "ui/evaluation_form.h"
 #include "ui/workflow.h"
 
 namespace ui {
@@ -34,6 +38,8 @@ class TForm1 : public platform::TForm {
   void BitBtn5Click();
   void FormCreate();
   void BitBtn6Click();
+  void PopupMenu1Popup();
+  void Auswertung1Click();
 
   // Controls, owned by their Qt parents.
   platform::TPanel* Panel1;
@@ -61,13 +67,26 @@ class TForm1 : public platform::TForm {
   platform::TBitBtn* BitBtn1;
   platform::TStringGrid* StringGrid1;
   platform::TStatusBar* StatusBar1;
+  platform::TPopupMenu* PopupMenu1;  // the grid's context menu
+  platform::TMenuItem* Auswertung1;  // "Auswertung ..."
+
+  // The evaluation window; none until it is first opened.
+  TEvaluationForm* EvaluationForm() const { return evaluation_form_.get(); }
 
  private:
   void CreateControls();
   void CreateTexts();
   void CreateButtons();
+  void CreateEvaluationAccess();
+  // Runs a command, then brings an open evaluation window up to date, also
+  // when the command fails half-way.
+  template <class Command>
+  void RunCommand(Command command);
+  void RefreshEvaluation();
 
+  CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
+  std::unique_ptr<TEvaluationForm> evaluation_form_;
 };
 
 }  // namespace ui

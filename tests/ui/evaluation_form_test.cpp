@@ -1,0 +1,445 @@
+// The evaluation window through the real main window: when it opens, what it
+// shows for a text worked out by hand, how it follows the main window's
+// commands, the copy for a spreadsheet, what a screen reader reads, and that
+// opening it leaves the main window as it was.
+#include "ui/evaluation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+#include <sstream>
+
+#include "platform/clipboard.h"
+#include "platform/win1252.h"
+#include "tests/ui/form_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+// «ES IST» by hand. Codes E 001, S 0010, space 000, I 0001, T 00001: 23
+// bits for 6 symbols; 8 bits each make 48, 5 bits each 30. Counts S 2, the
+// others 1: entropy (2/6)·log2(3) + (4/6)·log2(6) = 2.2516 bits per symbol,
+// 13.51 bits in all. Huffman by (weight, smallest rank): space+E, then I+T,
+// then the two pairs, then S with the rest: S gets 1 bit, the others 3;
+// 2·1 + 4·3 = 14 bits. Canonical: S "0", then space, E, I, T "100" to "111".
+// (23 − 14) / 14 = 64.3 % longer.
+constexpr const char* kEsIstFigures[kFigureCount] = {
+    "6",
+    "23",
+    "3,83",
+    "48 Bit \x96 der Code braucht 47,9 % davon",
+    "30 Bit \x96 der Code braucht 76,7 % davon",
+    "2,25 Bit je Zeichen \x96 Untergrenze 13,5 Bit",
+    "14 Bit, 2,33 Bit je Zeichen \x96 der Code ist 64,3 % l\xE4nger",
+};
+
+// Counts in proportion to 2^-length of the table's codes (space and E 8
+// times, N I S R 4 times, A to G twice, the 18 six-bit symbols once): the
+// table's code, 300 bits, beats the optimal prefix-free code, 304 bits, and
+// even the entropy bound, since it is not prefix-free.
+std::string TableShapedText() {
+  std::string text(8, ' ');
+  text += "EEEEEEEENNNNIIIISSSSRRRRAATTDDHHUULLCCGGMOBWFKZPVJYX.,Q:-#";
+  return text;
+}
+
+struct MainWindowSnapshot {
+  VisibleState visible;
+  QWidget* focus = nullptr;
+  std::string cleaned_text;
+  std::string code_string;
+  std::uint32_t current_length = 0;
+  std::uint32_t bit_count = 0;
+  coding::SymbolCounts counts{};
+
+  bool operator==(const MainWindowSnapshot&) const = default;
+};
+
+class EvaluationFormTest : public FormTest {
+ protected:
+  void Settle() {
+    Flush();
+    QCoreApplication::processEvents();
+  }
+  void Generate(std::string_view input) {
+    SetInput(input);
+    Clean();
+    Press(form_->BitBtn2);
+  }
+  // Gives `widget` of the main window the focus, with the main window active.
+  void FocusMain(QWidget* widget) {
+    if (!form_->isActiveWindow()) {
+      form_->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(widget->hasFocus());
+  }
+  void PressCtrlI(QWidget* focus) {
+    FocusMain(focus);
+    QTest::keyClick(focus, Qt::Key_I, Qt::ControlModifier);
+    Settle();
+  }
+  // Opens the grid's context menu with `key`; null when no menu opened.
+  QMenu* OpenGridMenu(Qt::Key key = Qt::Key_Menu, Qt::KeyboardModifiers modifiers = {}) {
+    FocusMain(form_->StringGrid1);
+    QTest::keyClick(form_->StringGrid1, key, modifiers);
+    // The menu's activation arrives through the event queue.
+    QCoreApplication::processEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  bool MenuEntryEnabled() {
+    QMenu* menu = OpenGridMenu();
+    EXPECT_NE(menu, nullptr);
+    if (menu == nullptr) return false;
+    EXPECT_EQ(form_->Auswertung1->Caption(), "Auswertung ...");
+    const bool enabled = form_->Auswertung1->Enabled();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    return enabled;
+  }
+  // Chooses "Auswertung ..." in the open menu with the keyboard.
+  void ChooseEntry(QMenu* menu) {
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    Settle();
+  }
+  TEvaluationForm* Shown() const {
+    TEvaluationForm* evaluation = form_->EvaluationForm();
+    return evaluation != nullptr && evaluation->isVisible() ? evaluation : nullptr;
+  }
+  TEvaluationForm& OpenWithCtrlI() {
+    PressCtrlI(form_->Memo1);
+    TEvaluationForm* evaluation = Shown();
+    EXPECT_NE(evaluation, nullptr);
+    return *form_->EvaluationForm();
+  }
+  MainWindowSnapshot Snapshot() {
+    Flush();
+    return {ReadVisibleState(*form_), form_->focusWidget(), state_.CleanedText, state_.CodeString,
+            state_.CurrentLength,     state_.BitCount,      state_.SymbolCounts};
+  }
+  static std::vector<std::string> Values(const TEvaluationForm& evaluation) {
+    std::vector<std::string> values;
+    for (const platform::TEdit* edit : evaluation.FigureValues) values.push_back(edit->Text());
+    return values;
+  }
+};
+
+TEST_F(EvaluationFormTest, OpensOnlyOnceACodeStringExists) {
+  struct Stage {
+    const char* name;
+    std::function<void()> step;
+    bool code_string;
+  };
+  const Stage stages[] = {
+      {"start", [] {}, false},
+      {"cleaned", [this] { Clean(); }, false},
+      {"generated", [this] { Press(form_->BitBtn2); }, true},
+      {"reset", [this] { Press(form_->BitBtn6); }, false},
+      {"cleaned again", [this] { Clean(); }, false},
+  };
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.name);
+    if (TEvaluationForm* open = Shown()) open->close();
+    stage.step();
+    EXPECT_EQ(MenuEntryEnabled(), stage.code_string);
+    PressCtrlI(form_->Memo1);
+    EXPECT_EQ(Shown() != nullptr, stage.code_string);
+  }
+}
+
+// Ctrl+I from every kind of control of the main window, and the grid's
+// context menu by both keys and by the mouse.
+TEST_F(EvaluationFormTest, OpensFromAnywhereInTheMainWindow) {
+  Generate("ES IST");
+  struct Way {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Way ways[] = {
+      {"Ctrl+I in the input memo", [this] { PressCtrlI(form_->Memo1); }},
+      {"Ctrl+I in the output memo", [this] { PressCtrlI(form_->Memo2); }},
+      {"Ctrl+I on a button", [this] { PressCtrlI(form_->BitBtn1); }},
+      {"Ctrl+I on the grid", [this] { PressCtrlI(form_->StringGrid1); }},
+      {"context-menu key", [this] { ChooseEntry(OpenGridMenu(Qt::Key_Menu)); }},
+      {"Shift+F10", [this] { ChooseEntry(OpenGridMenu(Qt::Key_F10, Qt::ShiftModifier)); }},
+      {"right click",
+       [this] {
+         FocusMain(form_->StringGrid1);
+         QWidget* viewport = form_->StringGrid1->viewport();
+         const QPoint at(40, 30);
+         QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+         QApplication::sendEvent(viewport, &click);
+         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         ASSERT_NE(menu, nullptr);
+         // At the pointer, moved left where the screen ends.
+         EXPECT_EQ(menu->pos().y(), viewport->mapToGlobal(at).y());
+         ChooseEntry(menu);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    if (TEvaluationForm* open = Shown()) open->close();
+    way.open();
+    TEvaluationForm* evaluation = Shown();
+    ASSERT_NE(evaluation, nullptr);
+    EXPECT_EQ(evaluation->Caption(), "Auswertung");
+    EXPECT_FALSE(evaluation->isModal());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(evaluation));
+  }
+}
+
+TEST_F(EvaluationFormTest, OpeningItAgainBringsTheSameWindowToTheFront) {
+  Generate("ES IST");
+  TEvaluationForm* first = &OpenWithCtrlI();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+  PressCtrlI(form_->StringGrid1);  // makes the main window active first
+  EXPECT_EQ(form_->EvaluationForm(), first);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(first));
+}
+
+TEST_F(EvaluationFormTest, OpeningAndClosingItLeaveTheMainWindowAsItWas) {
+  Generate("ES IST");
+  struct Way {
+    const char* name;
+    QWidget* focus;
+    std::function<void()> open;
+  };
+  const Way ways[] = {
+      {"Ctrl+I", form_->Memo2,
+       [this] { QTest::keyClick(form_->Memo2, Qt::Key_I, Qt::ControlModifier); }},
+      {"menu", form_->StringGrid1,
+       [this] {
+         QTest::keyClick(form_->StringGrid1, Qt::Key_Menu);
+         ChooseEntry(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    FocusMain(way.focus);
+    const MainWindowSnapshot before = Snapshot();
+    way.open();
+    Settle();
+    TEvaluationForm* evaluation = Shown();
+    ASSERT_NE(evaluation, nullptr);
+    EXPECT_TRUE(Snapshot() == before) << DescribeState(Snapshot().visible);
+    QTest::keyClick(evaluation->focusWidget(), Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(Snapshot() == before) << DescribeState(Snapshot().visible);
+  }
+}
+
+TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
+  Generate("ES IST");
+  const TEvaluationForm& evaluation = OpenWithCtrlI();
+  EXPECT_EQ(platform::ToWin1252(evaluation.Status->text()),
+            "Ausgewertet: der Codesatz des Hauptfensters, 6 Zeichen.");
+  for (std::size_t i = 0; i < kFigureCount; ++i) {
+    EXPECT_EQ(platform::ToWin1252(evaluation.FigureLabels[i]->text()), kFigureLabels[i]);
+    EXPECT_EQ(evaluation.FigureValues[i]->Text(), kEsIstFigures[i]) << kFigureLabels[i];
+  }
+  EXPECT_EQ(platform::ToWin1252(evaluation.FiguresNote->text()), "");
+
+  using Row = std::array<std::string, kTableColumns>;
+  const std::pair<int, Row> rows[] = {
+      {1, {"SPACE", "1", "16,7", "1", "2", "000", "100"}},
+      {2, {"E", "1", "16,7", "2", "3", "001", "101"}},
+      {3, {"N", "0", "0,0", "3", "6", "0000", ""}},
+      {4, {"I", "1", "16,7", "4", "4", "0001", "110"}},
+      {5, {"S", "2", "33,3", "5", "1", "0010", "0"}},
+      {6, {"R", "0", "0,0", "6", "7", "0011", ""}},
+      {8, {"T", "1", "16,7", "8", "5", "00001", "111"}},
+      {32, {"#", "0", "0,0", "32", "32", "010001", ""}},
+  };
+  const platform::TStringGrid& table = *evaluation.Table;
+  EXPECT_EQ(table.Cell(3, 0), "Rang\nTabelle");
+  for (const auto& [rank, cells] : rows) {
+    for (std::size_t c = 0; c < kTableColumns; ++c) {
+      EXPECT_EQ(table.Cell(static_cast<int>(c), rank), cells[c]) << rank << ' ' << kTableHeads[c];
+    }
+  }
+
+  const char* const readability[kReadabilityCount] = {
+      "6 Zeichen gelesen \x96 stimmt \xFC"
+      "berein",
+      "68 Codepaare, in denen ein Code Anfang des anderen ist",
+      "zweideutig ab Zeichen 1, Bit 1",
+      "0010010000",
+      "E S SPACE",
+      "S -",
+  };
+  for (std::size_t i = 0; i < kReadabilityCount; ++i) {
+    EXPECT_EQ(evaluation.ReadabilityValues[i]->Text(), readability[i]) << kReadabilityLabels[i];
+  }
+  EXPECT_EQ(evaluation.Chart->Bars().size(), coding::kSymbolCount);
+  EXPECT_EQ(evaluation.Chart->Bars()[4].ValueText, "33,3");
+}
+
+TEST_F(EvaluationFormTest, ATableShapedTextBeatsTheOptimalCodeAndSaysSo) {
+  Generate(TableShapedText());
+  const TEvaluationForm& evaluation = OpenWithCtrlI();
+  const std::vector<std::string> values = Values(evaluation);
+  EXPECT_EQ(values[0], "66");
+  EXPECT_EQ(values[1], "300");
+  EXPECT_EQ(values[2], "4,55");
+  EXPECT_EQ(values[5], "4,59 Bit je Zeichen \x96 Untergrenze 302,9 Bit");
+  EXPECT_EQ(values[6], "304 Bit, 4,61 Bit je Zeichen \x96 der Code ist 1,3 % k\xFCrzer");
+  EXPECT_NE(platform::ToWin1252(evaluation.FiguresNote->text())
+                .find("nicht pr\xE4"
+                      "fixfrei"),
+            std::string::npos);
+}
+
+TEST_F(EvaluationFormTest, FollowsTheMainWindowsCommandsWithoutTakingTheFocus) {
+  Generate("ES IST");
+  TEvaluationForm& evaluation = OpenWithCtrlI();
+  FocusMain(form_->BitBtn6);
+
+  Press(form_->BitBtn6);  // reset: the code string is gone
+  Settle();
+  EXPECT_EQ(platform::ToWin1252(evaluation.Status->text())
+                .rfind("Noch nichts auszuwerten: Es gibt noch keinen Codesatz.", 0),
+            0U);
+  EXPECT_EQ(Values(evaluation), std::vector<std::string>(kFigureCount));
+  EXPECT_EQ(evaluation.Table->Cell(1, 1), "");
+  EXPECT_FALSE(evaluation.CopyButton->Enabled());
+  EXPECT_TRUE(evaluation.isVisible());
+
+  SetInput("EE");
+  Clean();
+  Press(form_->BitBtn2);
+  Settle();
+  EXPECT_EQ(Values(evaluation)[0], "2");
+  EXPECT_EQ(Values(evaluation)[1], "6");
+  EXPECT_EQ(evaluation.Table->Cell(1, 2), "2");  // E
+  EXPECT_TRUE(evaluation.CopyButton->Enabled());
+  EXPECT_TRUE(form_->isActiveWindow());
+}
+
+// Typed into the output memo, switched the layout and generated again: the
+// switch left the memo's length as the number of characters to encode, so
+// only the first two were coded.
+TEST_F(EvaluationFormTest, ReadabilityShowsWhereAShortenedCodeStringEnds) {
+  SetInput("");
+  Clean();                // "Input empty": the message box
+  Press(form_->BitBtn2);  // enables the layout switch
+  SetInput("ES IST");
+  Clean();
+  FocusMain(form_->Memo2);
+  QTest::keyClicks(form_->Memo2, "ab");
+  Press(form_->BitBtn5);
+  Press(form_->BitBtn2);
+  ASSERT_EQ(state_.CodeString, "001 0010 ");
+
+  const TEvaluationForm& evaluation = OpenWithCtrlI();
+  EXPECT_EQ(evaluation.ReadabilityValues[0]->Text(),
+            "weicht an Stelle 3 ab: Codesatz endet, bereinigt SPACE");
+  EXPECT_EQ(evaluation.FigureValues[0]->Text(), "2");
+}
+
+TEST_F(EvaluationFormTest, CopiesTheFiguresAndTheTableForASpreadsheet) {
+  Generate("ES IST");
+  TEvaluationForm& evaluation = OpenWithCtrlI();
+  platform::SetClipboardText("alt");
+  QTest::keyClick(evaluation.focusWidget(), Qt::Key_K, Qt::AltModifier);
+  const std::string copied = platform::ClipboardText();
+
+  const std::string expected_start =
+      "Zeichen\t6\n"
+      "Bits\t23\n"
+      "Bit je Zeichen\t3,83\n"
+      "ANSI 8 Bit: Bits\t48\n"
+      "ANSI 8 Bit: Anteil des Codes in %\t47,9\n"
+      "Fester 5-Bit-Code: Bits\t30\n"
+      "Fester 5-Bit-Code: Anteil des Codes in %\t76,7\n"
+      "Entropie: Bit je Zeichen\t2,25\n"
+      "Entropie: Untergrenze in Bit\t13,5\n"
+      "Optimaler Code: Bits\t14\n"
+      "Optimaler Code: Bit je Zeichen\t2,33\n"
+      "Optimaler Code: Code l\xE4nger in % (negativ: k\xFCrzer)\t64,3\n"
+      "\n"
+      "Zeichen\tAnzahl\tAnteil %\tRang Tabelle\tRang Text\tCode Tabelle\tOptimaler Code\n"
+      "SPACE\t1\t16,7\t1\t2\t000\t100\n"
+      "E\t1\t16,7\t2\t3\t001\t101\n";
+  EXPECT_EQ(copied.substr(0, expected_start.size()), expected_start);
+  std::istringstream lines(copied);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_EQ(all.size(), 12U + 1U + 1U + coding::kSymbolCount);
+  EXPECT_EQ(all.back(), "#\t0\t0,0\t32\t32\t010001\t");
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const std::string& line) { return line.rfind("Zeichen\t", 0) == 0; }),
+            2);  // the figure "Zeichen" and the one header line
+}
+
+TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
+  Generate("ES IST");
+  const TEvaluationForm& evaluation = OpenWithCtrlI();
+  auto check = [](QWidget* value, std::string_view label, const std::string& shown) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(value);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Name)), label);
+    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Value)), shown);
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().focusable);
+  };
+  for (std::size_t i = 0; i < kFigureCount; ++i) {
+    check(evaluation.FigureValues[i], kFigureLabels[i], kEsIstFigures[i]);
+  }
+  for (std::size_t i = 0; i < kReadabilityCount; ++i) {
+    check(evaluation.ReadabilityValues[i], kReadabilityLabels[i],
+          evaluation.Texts().Readability[i]);
+  }
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(evaluation.Chart);
+  EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Name)), "Balkendiagramm der Anteile");
+  EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Description)),
+            evaluation.Texts().ChartDescription);
+}
+
+TEST_F(EvaluationFormTest, KeyboardWalksTheValuesAndClosesTheWindow) {
+  Generate("ES IST");
+  TEvaluationForm& evaluation = OpenWithCtrlI();
+  std::vector<QWidget*> expected(evaluation.FigureValues.begin(), evaluation.FigureValues.end());
+  expected.insert(expected.end(), evaluation.ReadabilityValues.begin(),
+                  evaluation.ReadabilityValues.end());
+  expected.insert(expected.end(), {evaluation.Table, evaluation.CopyButton, evaluation.CloseButton,
+                                   evaluation.FigureValues[0]});
+  std::vector<QWidget*> walked = {evaluation.focusWidget()};
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(walked.back(), Qt::Key_Tab);
+    walked.push_back(evaluation.focusWidget());
+  }
+  EXPECT_EQ(walked, expected);
+
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> closing_keys[] = {
+      {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_C, Qt::AltModifier}};
+  for (const auto& [key, modifiers] : closing_keys) {
+    TEvaluationForm& open = OpenWithCtrlI();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&open));
+    QTest::keyClick(open.focusWidget(), key, modifiers);
+    Settle();
+    EXPECT_EQ(Shown(), nullptr) << key;
+  }
+}
+
+// The picture is looked at by a person; the test only checks it is saved.
+TEST_F(EvaluationFormTest, SavesAScreenshotOfTheSampleText) {
+  const QString folder = QStringLiteral(TAVIK_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  Clean();
+  Press(form_->BitBtn2);
+  TEvaluationForm& evaluation = OpenWithCtrlI();
+  EXPECT_TRUE(evaluation.grab().save(folder + "/evaluation.png"));
+}
+
+}  // namespace
+}  // namespace ui::testing
