@@ -1,16 +1,24 @@
 // Speed of the commands through the real window, offscreen, with the events
 // processed afterwards so that the widgets are brought up to date and laid
 // out. Each worst case is set beside a reference that writes only the final
-// texts into the same controls once.
+// texts into the same controls once. The evaluation window's first opening
+// is timed beside a plain Qt window that shows the same texts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/coding.h"
 #include "platform/application.h"
 #include "platform/pending_updates.h"
+#include "platform/win1252.h"
+#include "ui/evaluation_texts.h"
 #include "ui/main_form.h"
 #include "ui/sample_text.h"
 
@@ -116,6 +124,128 @@ void BM_WorstCaseReference(benchmark::State& bench) {
   });
 }
 BENCHMARK(BM_WorstCaseReference)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The cleaned text and the code string that the evaluation reads: the
+// sample text, or 65,534 symbols of 6 bits, the largest code string.
+std::pair<std::string, std::string> CodedText(int which) {
+  std::string cleaned;
+  if (which == 0) {
+    std::string input;
+    for (const std::string& line : ui::SampleText()) {
+      if (!input.empty()) input += "\r\n";
+      input += line;
+    }
+    cleaned = coding::CleanText(input, [](const coding::CleanStep&) {});
+  } else {
+    cleaned = Repeat("MOBWFKZPVJYX.,Q:-#", coding::kMaxTextLength);
+  }
+  std::string code_string;
+  coding::EncodeText(cleaned, static_cast<std::uint32_t>(cleaned.size()), code_string,
+                     [](const coding::EncodeStep&) {});
+  return {cleaned, code_string};
+}
+const char* const kCodedTextNames[] = {"sample text", "65534 six-bit symbols"};
+
+// What the reference shows: the same texts in plain Qt widgets, a label and a
+// value per figure and per readability line, and a 33 x 7 table.
+class ReferenceWindow : public QWidget {
+ public:
+  explicit ReferenceWindow(const ui::EvaluationTexts& texts) {
+    setGeometry(20, 20, 1240, 744);
+    int top = 0;
+    auto add_row = [&](std::string_view label, const std::string& value) {
+      auto* name = new QLabel(platform::ToQString(label), this);
+      name->setGeometry(12, top, 160, 24);
+      auto* shown = new QLabel(platform::ToQString(value), this);
+      shown->setGeometry(176, top, 412, 24);
+      top += 28;
+    };
+    for (std::size_t i = 0; i < ui::kFigureCount; ++i)
+      add_row(ui::kFigureLabels[i], texts.Figures[i]);
+    for (std::size_t i = 0; i < ui::kReadabilityCount; ++i) {
+      add_row(ui::kReadabilityLabels[i], texts.Readability[i]);
+    }
+    auto* table = new QTableWidget(static_cast<int>(coding::kSymbolCount) + 1,
+                                   static_cast<int>(ui::kTableColumns), this);
+    table->setGeometry(624, 64, 604, 458);
+    for (std::size_t c = 0; c < ui::kTableColumns; ++c) {
+      table->setItem(0, static_cast<int>(c),
+                     new QTableWidgetItem(platform::ToQString(ui::kTableHeads[c])));
+      for (std::size_t r = 0; r < coding::kSymbolCount; ++r) {
+        table->setItem(static_cast<int>(r + 1), static_cast<int>(c),
+                       new QTableWidgetItem(platform::ToQString(texts.Table[r][c])));
+      }
+    }
+  }
+};
+
+template <class Action>
+double Milliseconds(Action action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// The first opening of the evaluation window on a main window whose state
+// holds the coded text: creating the window, evaluating, filling, showing
+// and painting it. In the same iteration, in alternating order, the
+// reference window is created, filled with the same texts and shown. The
+// iteration time is the evaluation window's; the counters give the
+// reference's mean and the ratio of the two per iteration (median and range).
+void BM_EvaluationOpen(benchmark::State& bench) {
+  const auto [cleaned, code_string] = CodedText(static_cast<int>(bench.range(0)));
+  bench.SetLabel(kCodedTextNames[bench.range(0)]);
+  const ui::EvaluationTexts texts = ui::FormatEvaluation(coding::Evaluate(cleaned, code_string));
+  std::vector<double> ratios;
+  double reference_total = 0;
+  for (auto _ : bench) {
+    auto window = std::make_unique<Window>();
+    window->state.CleanedText = cleaned;
+    window->state.CodeString = code_string;
+    Settle();
+    std::unique_ptr<ReferenceWindow> reference;
+    double evaluation_ms = 0;
+    double reference_ms = 0;
+    auto time_evaluation = [&] {
+      evaluation_ms = Milliseconds([&] {
+        window->form.Auswertung1Click();
+        Settle();
+      });
+    };
+    auto time_reference = [&] {
+      reference_ms = Milliseconds([&] {
+        reference = std::make_unique<ReferenceWindow>(texts);
+        reference->show();
+        Settle();
+      });
+    };
+    if (ratios.size() % 2 == 0) {
+      time_evaluation();
+      time_reference();
+    } else {
+      time_reference();
+      time_evaluation();
+    }
+    bench.SetIterationTime(evaluation_ms / 1000.0);
+    ratios.push_back(evaluation_ms / reference_ms);
+    reference_total += reference_ms;
+    reference.reset();
+    window.reset();
+    Settle();
+  }
+  std::sort(ratios.begin(), ratios.end());
+  bench.counters["reference_ms"] = reference_total / static_cast<double>(ratios.size());
+  bench.counters["ratio_median"] = ratios[ratios.size() / 2];
+  bench.counters["ratio_min"] = ratios.front();
+  bench.counters["ratio_max"] = ratios.back();
+}
+BENCHMARK(BM_EvaluationOpen)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3);
 
 }  // namespace
 
