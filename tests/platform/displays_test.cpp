@@ -25,6 +25,17 @@ TEST(EditTest, TextIsStoredAtOnceAndShownWhenTheEventLoopRuns) {
   EXPECT_EQ(edit.text(), "65535");
 }
 
+// setText leaves the cursor at the end, which would scroll a value wider
+// than its box out of sight at the front.
+TEST(EditTest, AReadOnlyEditShowsTheBeginningOfALongText) {
+  TEdit edit(nullptr);
+  edit.resize(60, 24);
+  edit.SetReadOnly(true);
+  edit.SetText("ab Zeichen 1, Bit 1: " + std::string(60, '0'));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
 class StatusBarTest : public ::testing::Test {
  protected:
   StatusBarTest() { bar_.setGeometry(0, 0, 1126, 19); }
