@@ -185,31 +185,26 @@ void TForm1::CreateButtons() {
   }
 }
 
-template <class Command>
-void TForm1::RunCommand(Command command) {
-  try {
-    command();
-  } catch (...) {
-    RefreshEvaluation();
-    throw;
-  }
+// After every command an open evaluation window shows the state anew.
+void TForm1::BitBtn3Click() {
+  workflow_->ClearInput();
   RefreshEvaluation();
 }
-
-void TForm1::BitBtn3Click() {
-  RunCommand([this] { workflow_->ClearInput(); });
-}
 void TForm1::BitBtn4Click() {
-  RunCommand([this] { workflow_->CleanInput(); });
+  workflow_->CleanInput();
+  RefreshEvaluation();
 }
 void TForm1::BitBtn2Click() {
-  RunCommand([this] { workflow_->GenerateCode(); });
+  workflow_->GenerateCode();
+  RefreshEvaluation();
 }
 void TForm1::BitBtn5Click() {
-  RunCommand([this] { workflow_->SwitchLayout(); });
+  workflow_->SwitchLayout();
+  RefreshEvaluation();
 }
 void TForm1::BitBtn6Click() {
-  RunCommand([this] { workflow_->ResetAll(); });
+  workflow_->ResetAll();
+  RefreshEvaluation();
 }
 
 void TForm1::PopupMenu1Popup() { Auswertung1->SetEnabled(!state_.CodeString.empty()); }

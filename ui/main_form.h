@@ -78,10 +78,7 @@ class TForm1 : public platform::TForm {
   void CreateTexts();
   void CreateButtons();
   void CreateEvaluationAccess();
-  // Runs a command, then brings an open evaluation window up to date, also
-  // when the command fails half-way.
-  template <class Command>
-  void RunCommand(Command command);
+  // Brings an open evaluation window up to date with the state.
   void RefreshEvaluation();
 
   CodingState& state_;
