@@ -431,13 +431,18 @@ TEST_F(EvaluationFormTest, KeyboardWalksTheValuesAndClosesTheWindow) {
   }
 }
 
-// The picture is looked at by a person; the test only checks it is saved.
-TEST_F(EvaluationFormTest, SavesAScreenshotOfTheSampleText) {
+// For the sample text the symbols and bits are the main window's cleaned
+// count and "Anzahl der Ausgabe-Bits". The picture is looked at by a person;
+// the test only checks that it is saved.
+TEST_F(EvaluationFormTest, SampleTextAgreesWithTheMainWindowAndIsSaved) {
   const QString folder = QStringLiteral(TAVIK_SCREENSHOT_DIR);
   ASSERT_TRUE(QDir().mkpath(folder));
   Clean();
   Press(form_->BitBtn2);
   TEvaluationForm& evaluation = OpenWithCtrlI();
+  EXPECT_EQ(evaluation.FigureValues[0]->Text(), form_->Edit1->Text());
+  EXPECT_EQ(evaluation.FigureValues[1]->Text(), form_->Edit2->Text());
+  EXPECT_EQ(evaluation.FigureValues[1]->Text(), "7842");
   EXPECT_TRUE(evaluation.grab().save(folder + "/evaluation.png"));
 }
 
