@@ -30,6 +30,23 @@ bool TakesNoCharacters(const QWidget* widget) {
          qobject_cast<const QAbstractItemView*>(widget) != nullptr;
 }
 
+// The widget that takes the focus for `widget`: the end of its focus proxies.
+const QWidget* FocusTaker(const QWidget& widget) {
+  const QWidget* taker = &widget;
+  while (taker->focusProxy() != nullptr) taker = taker->focusProxy();
+  return taker;
+}
+
+// Whether Tab may stop at `widget` inside `window`, by the rules Qt applies
+// when it walks the tab order: enabled, visible, taking the focus by Tab, and
+// not an inner part of a control whose focus it forwards (a memo's viewport).
+bool TakesTabFocus(const QWidget& widget, const QWidget& window) {
+  const QWidget* taker = FocusTaker(widget);
+  return &widget != &window && window.isAncestorOf(&widget) && widget.isEnabled() &&
+         widget.isVisibleTo(&window) && (taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+         !(taker != &widget && taker->isAncestorOf(&widget));
+}
+
 }  // namespace
 
 TForm::TForm() : TControl(nullptr) { setFont(ToQFont(WindowFont())); }
@@ -73,6 +90,34 @@ void TForm::AddShortCut(const QKeySequence& keys, std::function<void()> handler)
           [handler = std::move(handler)] { RunHandler(handler); });
 }
 
+QWidget* TForm::TabNeighbour(QWidget& from, bool next) const {
+  for (QWidget* widget = &from;;) {
+    widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    if (widget == nullptr || widget == &from) return nullptr;
+    if (TakesTabFocus(*widget, *this)) return widget;
+  }
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+  QWidget* focus = focusWidget();
+  if (focus != nullptr && focus != this && !focus->isEnabled()) {
+    // The focused control has just been disabled (Qt disables it before it
+    // asks): the form keeps the focus, so that no other control receives a
+    // key meant for the one that is gone. A screen reader hears of it through
+    // the focus event that setFocus sends.
+    focus_left_ = focus;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  if (focus == this && focus_left_ != nullptr) {
+    QWidget* neighbour = TabNeighbour(*focus_left_, next);
+    if (neighbour == nullptr) return false;
+    neighbour->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return TControl::focusNextPrevChild(next);
+}
+
 bool TForm::ClickFirst(const std::function<bool(const TBitBtn&)>& matches) {
   for (TBitBtn* button : buttons_) {
     if (button->isEnabled() && matches(*button)) {
@@ -100,7 +145,9 @@ void TForm::keyPressEvent(QKeyEvent* event) {
   }
   // The letter alone counts as Alt with the letter; Qt::Key values of
   // letters are their capitals, as in a mnemonic's key sequence.
-  if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && TakesNoCharacters(focus)) {
+  // The form holding the focus itself takes no characters either.
+  if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) &&
+      (focus == this || TakesNoCharacters(focus))) {
     const QKeySequence with_alt(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
     if (ClickFirst([&with_alt](const TBitBtn& b) { return b.Mnemonic() == with_alt; })) return;
   }

@@ -2,6 +2,7 @@
 // the buttons from buttons and the grid, never from a memo.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <map>
@@ -187,6 +188,61 @@ TEST_F(FormKeyboardTest, TabFollowsTheTabOrderAndLeavesMemoAndGrid) {
   EXPECT_EQ(QApplication::focusWidget(), &memo_);
   QTest::keyClick(&memo_, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), &grid_);
+}
+
+// A command that disables the focused button: the form takes the focus (and
+// says so to a screen reader), and the keys go on from the button's place.
+TEST_F(FormKeyboardTest, ButtonDisabledWhileFocusedLeavesTheFocusWithTheForm) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    TBitBtn* clicked;  // null: none
+    QWidget* focus_after;
+  } kCases[] = {
+      {"Enter: the first enabled default button", Qt::Key_Return, Qt::NoModifier, &first_ok_,
+       &form_},
+      {"Escape: the cancel button", Qt::Key_Escape, Qt::NoModifier, &cancel_, &form_},
+      {"a plain mnemonic letter", Qt::Key_W, Qt::NoModifier, &retry_, &form_},
+      {"Tab: on from the button's place", Qt::Key_Tab, Qt::NoModifier, nullptr, &retry_},
+      {"Shift+Tab: back from the button's place", Qt::Key_Backtab, Qt::ShiftModifier, nullptr,
+       &first_ok_},
+  };
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    first_ok_.SetEnabled(false);
+    second_ok_.SetEnabled(true);
+    // The command behind the second OK button disables it and enables the
+    // first, as "Eingabetext bereigen" hands over to "Codesatz generieren".
+    second_ok_.OnClick = [this] {
+      ++clicks_[&second_ok_];
+      second_ok_.SetEnabled(false);
+      first_ok_.SetEnabled(true);
+    };
+    form_.FocusFirstControl();
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &second_ok_);
+
+    clicks_.clear();
+    key(Qt::Key_Return);
+    ASSERT_EQ(Clicks(second_ok_), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &form_);
+    // What a screen reader asks for: the window holds the focus.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&form_)->state().focused);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&second_ok_)->state().focused);
+
+    key(c.key, c.modifiers);
+    EXPECT_EQ(AllClicks(), c.clicked != nullptr ? 2 : 1);
+    if (c.clicked != nullptr) {
+      EXPECT_EQ(Clicks(*c.clicked), 1);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), c.focus_after);
+  }
 }
 
 TEST_F(FormKeyboardTest, FocusFirstControlSkipsDisabledControls) {

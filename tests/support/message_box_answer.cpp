@@ -2,9 +2,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace test_support {
+namespace {
+
+void Record(const QMessageBox& box, SeenBox& seen) {
+  seen.shown = true;
+  seen.title = box.windowTitle().toStdString();
+  seen.text = box.text().toStdString();
+  seen.icon = box.icon();
+  for (QAbstractButton* button : box.buttons())
+    seen.buttons.push_back(button->text().toStdString());
+  seen.application_modal = box.windowModality() == Qt::ApplicationModal;
+  seen.owner = box.parentWidget();
+}
+
+}  // namespace
 
 std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open) {
   auto seen = std::make_shared<SeenBox>();
@@ -12,18 +27,31 @@ std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open) 
   QTimer::singleShot(0, [seen, while_open = std::move(while_open)] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
-    seen->shown = true;
-    seen->title = box->windowTitle().toStdString();
-    seen->text = box->text().toStdString();
-    seen->icon = box->icon();
-    for (QAbstractButton* button : box->buttons())
-      seen->buttons.push_back(button->text().toStdString());
-    seen->application_modal = box->windowModality() == Qt::ApplicationModal;
-    seen->owner = box->parentWidget();
+    Record(*box, *seen);
     if (while_open) while_open();
     box->buttons().front()->click();
   });
   return seen;
+}
+
+BoxKeyAnswerer::BoxKeyAnswerer(Qt::Key key) {
+  timer_.setInterval(0);
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, key] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    // A window manager activates a new box; the offscreen platform may need
+    // to be asked.
+    if (!box->isActiveWindow()) {
+      box->activateWindow();
+      return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != box) return;
+    seen_.emplace_back();
+    Record(*box, seen_.back());
+    QTest::keyClick(focus, key);
+  });
+  timer_.start();
 }
 
 }  // namespace test_support

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,5 +28,18 @@ struct SeenBox {
 // answer runs. Zero timers fire in the order queued: when the box comes from
 // a queued event, queue the answer after it.
 std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open = {});
+
+// Answers every message box that opens while it lives as a user at the
+// keyboard does: once the box is the active window, `key` goes to the box's
+// focused button (Enter presses the default button). Records each box.
+class BoxKeyAnswerer {
+ public:
+  explicit BoxKeyAnswerer(Qt::Key key);
+  const std::vector<SeenBox>& seen() const { return seen_; }
+
+ private:
+  QTimer timer_;
+  std::vector<SeenBox> seen_;
+};
 
 }  // namespace test_support
