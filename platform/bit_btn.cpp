@@ -5,6 +5,7 @@
 
 #include "platform/bit_btn_glyphs.h"
 #include "platform/handler_guard.h"
+#include "platform/modal_block.h"
 #include "platform/win1252.h"
 
 namespace platform {
@@ -53,7 +54,10 @@ void TBitBtn::SetCaption(std::string_view caption) {
 QKeySequence TBitBtn::Mnemonic() const { return QKeySequence::mnemonic(text()); }
 
 void TBitBtn::Click() {
-  if (!isEnabled()) return;
+  // Every way of pressing ends here, so this one check keeps a press from a
+  // screen reader or voice control away while a message box blocks the
+  // window, as the mouse and the keyboard are kept away by Qt.
+  if (!isEnabled() || BlockedByModalWindow(*this)) return;
   if (kind_ == TBitBtnKind::bkClose) {
     window()->close();
     return;

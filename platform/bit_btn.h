@@ -35,9 +35,9 @@ class TBitBtn : public TControl<QPushButton> {
   // Runs when the button is clicked (mouse, Enter, Escape, mnemonic, Space).
   std::function<void()> OnClick;
 
-  // What a click does: nothing while disabled; closes the form for a Close
-  // button; otherwise runs OnClick, showing any escaping failure in the
-  // application's error box.
+  // What a click does: nothing while disabled or while a modal box blocks
+  // the window; closes the form for a Close button; otherwise runs OnClick,
+  // showing any escaping failure in the application's error box.
   void Click();
 
  protected:
