@@ -31,7 +31,9 @@ class MainFormWatcher : public QObject {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(argc, argv), blocked_window_alarm_(BlockedWindowAlarm::ForApplication()) {
+  if (blocked_window_alarm_) qt_.installNativeEventFilter(blocked_window_alarm_.get());
   SubstituteWindowFonts();
   SetFailureReporter([this](std::exception_ptr failure) { ShowException(std::move(failure)); });
   Application = this;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/blocked_window_alarm.h"
 #include "platform/form.h"
 #include "platform/german_translation.h"
 #include "platform/guarded_application.h"
@@ -58,6 +59,8 @@ class TApplication {
 
   GuardedApplication qt_;
   GermanTranslation german_;  // needs qt_, so it comes after it
+  // Null where the window system needs none; removes itself before qt_ goes.
+  std::unique_ptr<BlockedWindowAlarm> blocked_window_alarm_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* main_form_ = nullptr;
   TopMostWindows top_mosts_;
