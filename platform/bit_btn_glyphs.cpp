@@ -1,5 +1,6 @@
 #include "platform/bit_btn_glyphs.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -95,28 +96,26 @@ QImage Silhouette(const QImage& picture, const QColor& color) {
   QImage result = picture;
   QPainter p(&result);
   p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  p.fillRect(result.rect(), color);
+  p.fillRect(QRectF(QPointF(0, 0), result.deviceIndependentSize()), color);
   return result;
 }
 
-}  // namespace
-
-QImage GreyedGlyph(const QImage& picture) {
-  QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
-  result.fill(Qt::transparent);
-  QPainter p(&result);
-  p.drawImage(1, 1, Silhouette(picture, Qt::white));
-  p.drawImage(0, 0, GreyShades(picture));
-  return result;
-}
-
-QIcon KindGlyph(TBitBtnKind kind) {
-  if (kind == TBitBtnKind::bkCustom) return QIcon();
-  QImage picture(kGlyphSize, kGlyphSize, QImage::Format_ARGB32_Premultiplied);
+// The kind's picture drawn for `size` device pixels: the 18-pixel drawing,
+// scaled as vector graphics before it is rasterised, so that it stays sharp
+// at any device pixel ratio. Its own ratio is the scale, so that the greyed
+// image offsets its shadow by one picture pixel.
+QImage DrawnGlyph(TBitBtnKind kind, const QSize& size) {
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
+  const qreal scale = qreal(size.width()) / kGlyphSize;
   {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    // At 1x the picture is drawn without any transformation, pixel for pixel
+    // as it always was.
+    if (size.width() != kGlyphSize || size.height() != kGlyphSize) {
+      p.scale(scale, qreal(size.height()) / kGlyphSize);
+    }
     switch (kind) {
       case TBitBtnKind::bkOK: DrawTick(p); break;
       case TBitBtnKind::bkCancel: DrawCross(p); break;
@@ -126,10 +125,62 @@ QIcon KindGlyph(TBitBtnKind kind) {
       case TBitBtnKind::bkCustom: break;
     }
   }
-  QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
-  icon.addPixmap(QPixmap::fromImage(GreyedGlyph(picture)), QIcon::Disabled);
-  return icon;
+  picture.setDevicePixelRatio(scale);
+  return picture;
+}
+
+// Draws the kind's picture afresh for each size and device pixel ratio the
+// button asks for, instead of scaling one 18-pixel image.
+class GlyphEngine : public QIconEngine {
+ public:
+  explicit GlyphEngine(TBitBtnKind kind) : kind_(kind) {}
+
+  QIconEngine* clone() const override { return new GlyphEngine(kind_); }
+  QString key() const override { return QStringLiteral("tavik-bitbtn-glyph"); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(kGlyphSize, kGlyphSize)};
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device()->devicePixelRatio();
+    QPixmap picture = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  // `size` is in device pixels; QIcon sets the ratio of the result.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
+    if (size.isEmpty()) return QPixmap();
+    QImage picture = DrawnGlyph(kind_, size);
+    if (mode == QIcon::Disabled) picture = GreyedGlyph(picture);
+    QPixmap result = QPixmap::fromImage(picture);
+    result.setDevicePixelRatio(1.0);
+    return result;
+  }
+
+ private:
+  TBitBtnKind kind_;
+};
+
+}  // namespace
+
+QImage GreyedGlyph(const QImage& picture) {
+  QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  result.setDevicePixelRatio(picture.devicePixelRatio());
+  result.fill(Qt::transparent);
+  QPainter p(&result);
+  // Offsets in picture pixels: the painter works in device-independent
+  // pixels of the image's ratio.
+  p.drawImage(QPointF(1, 1), Silhouette(picture, Qt::white));
+  p.drawImage(QPointF(0, 0), GreyShades(picture));
+  return result;
+}
+
+QIcon KindGlyph(TBitBtnKind kind) {
+  if (kind == TBitBtnKind::bkCustom) return QIcon();
+  return QIcon(new GlyphEngine(kind));
 }
 
 }  // namespace platform

@@ -1,28 +1,28 @@
 #include "platform/status_bar.h"
 
 #include <QLabel>
+#include <QResizeEvent>
+#include <QSizeGrip>
+#include <algorithm>
 
 #include "platform/win1252.h"
 
 namespace platform {
 
 TStatusBar::TStatusBar(QWidget* parent, const std::vector<int>& panel_widths)
-    : TControl(parent), texts_(panel_widths.size()) {
+    : TControl(parent), widths_(panel_widths), texts_(panel_widths.size()) {
   setSizeGripEnabled(true);
+  // The panels are placed by the bar itself (PlacePanels), not added to
+  // QStatusBar's layout, which would put its own spacing between them and
+  // keep them a few pixels off the bar's edges. A temporary message could
+  // never hide them either.
   for (std::size_t i = 0; i < panel_widths.size(); ++i) {
     auto* label = new QLabel(this);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
-    const bool last = i + 1 == panel_widths.size();
-    if (last) {
-      label->setMinimumWidth(panel_widths[i]);
-    } else {
-      label->setFixedWidth(panel_widths[i]);
-    }
-    // Permanent widgets: a temporary message could never hide the panels.
-    addPermanentWidget(label, last ? 1 : 0);
     labels_.push_back(label);
   }
+  PlacePanels();
 }
 
 void TStatusBar::SetPanelText(int index, std::string_view text) {
@@ -41,6 +41,25 @@ void TStatusBar::Sync() {
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     const QString text = ToQString(texts_[i]);
     if (labels_[i]->text() != text) labels_[i]->setText(text);
+  }
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+  TControl::resizeEvent(event);
+  PlacePanels();
+}
+
+void TStatusBar::PlacePanels() {
+  // The size grip sits in the bottom right corner; the last panel reaches
+  // up to it.
+  const QSizeGrip* grip = findChild<QSizeGrip*>();
+  const int end = width() - (grip != nullptr && isSizeGripEnabled() ? grip->sizeHint().width() : 0);
+  int left = 0;
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    const bool last = i + 1 == labels_.size();
+    const int panel_width = last ? std::max(0, end - left) : widths_[i];
+    labels_[i]->setGeometry(left, 0, panel_width, height());
+    left += panel_width;
   }
 }
 

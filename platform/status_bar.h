@@ -1,6 +1,7 @@
 // TStatusBar: the bar along the bottom edge of a form with fixed-width text
-// panels, the last taking the extra width, and a size grip. Panel texts are
-// stored at once and reach the widgets before the next paint.
+// panels, side by side from the left edge and as high as the bar, the last
+// reaching to the size grip in the right corner. Panel texts are stored at
+// once and reach the widgets before the next paint.
 #pragma once
 
 #include <QStatusBar>
@@ -32,12 +33,19 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
 
   void Sync() override;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  signals:
   // The program changed the text of the panel `index`; emitted at once,
   // before the panel shows it.
   void PanelChanged(int index, const QString& text);
 
  private:
+  // Puts panel i at the sum of the widths before it, the last up to the grip.
+  void PlacePanels();
+
+  std::vector<int> widths_;
   std::vector<QLabel*> labels_;
   std::vector<std::string> texts_;
 };

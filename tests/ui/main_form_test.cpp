@@ -2,9 +2,12 @@
 // code-table grid, the sample text, and what resizing moves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QTest>
 
 #include "platform/win1252.h"
@@ -139,6 +142,51 @@ TEST_F(MainFormTest, StatusBarHasSevenPanelsWithTwoFixedTexts) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(bar.PanelLabel(i)->width(), widths[i]) << i;
   EXPECT_GE(bar.PanelLabel(6)->width(), 50);
   EXPECT_TRUE(bar.isSizeGripEnabled());
+}
+
+TEST_F(MainFormTest, StatusBarPanelsSitWhereTheirWidthsPutThem) {
+  const platform::TStatusBar& bar = *form_->StatusBar1;
+  const struct {
+    int left;
+    int width;  // 0: to the size grip
+  } panels[] = {{0, 150}, {150, 50}, {200, 150}, {350, 50}, {400, 50}, {450, 50}, {500, 0}};
+  const QSizeGrip* grip = bar.findChild<QSizeGrip*>();
+  ASSERT_NE(grip, nullptr);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const QRect panel = bar.PanelLabel(i)->geometry();
+    EXPECT_EQ(panel.left(), panels[i].left);
+    EXPECT_EQ(panel.top(), 0);
+    EXPECT_EQ(panel.height(), bar.height());
+    if (panels[i].width > 0) {
+      EXPECT_EQ(panel.width(), panels[i].width);
+    } else {
+      EXPECT_EQ(panel.right() + 1, grip->geometry().left());
+      EXPECT_EQ(grip->geometry().right(), bar.width() - 1);
+    }
+  }
+}
+
+TEST_F(MainFormTest, GroupBoxCaptionLinesRunAboveEveryControlInside) {
+  for (platform::TGroupBox* box : {form_->GroupBox1, form_->GroupBox2, form_->GroupBox3}) {
+    SCOPED_TRACE(box->title().toStdString());
+    const int line_bottom = box->FrameTop() + 1;
+    for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      EXPECT_GT(child->y(), line_bottom) << child->metaObject()->className();
+    }
+  }
+}
+
+TEST_F(MainFormTest, ScrollBarsKeepTheApplicationsColoursInTheColouredMemos) {
+  const QScrollBar* bars[] = {form_->Memo1->verticalScrollBar(), form_->Memo2->verticalScrollBar(),
+                              form_->StringGrid1->verticalScrollBar()};
+  for (const QScrollBar* bar : bars) {
+    const QPalette application = QApplication::palette(bar);
+    for (auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::Button,
+                      QPalette::Window, QPalette::Base}) {
+      EXPECT_EQ(bar->palette().color(role), application.color(role)) << "role " << role;
+    }
+  }
 }
 
 TEST_F(MainFormTest, SampleTextHasTheAdvertisedShape) {
