@@ -1,5 +1,6 @@
 // Start-up and end of the program: answer --help and --version, initialise
 // the application object, create the one window, run until it closes.
+#include <QCoreApplication>
 #include <QIcon>
 #include <optional>
 #include <utility>
@@ -11,6 +12,10 @@
 
 int main(int argc, char** argv) {
   if (const auto status = app::AnswerCommandLine(argc, argv)) return *status;
+  // The name screen readers announce for the program (Qt's AT-SPI bridge
+  // reads the application name), and the class in X11's WM_CLASS. Not the
+  // display name, which Qt would append to every window title on X11.
+  QCoreApplication::setApplicationName(QStringLiteral("Tavik-Codierung"));
   std::optional<app::StartupMessages> startup_messages(std::in_place);
   platform::TApplication application(argc, argv);
   startup_messages.reset();

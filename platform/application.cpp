@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/accessibility.h"
 #include "platform/failure.h"
 #include "platform/handler_guard.h"
 #include "platform/win1252.h"
@@ -34,6 +35,7 @@ class MainFormWatcher : public QObject {
 TApplication::TApplication(int& argc, char** argv)
     : qt_(argc, argv), blocked_window_alarm_(BlockedWindowAlarm::ForApplication()) {
   if (blocked_window_alarm_) qt_.installNativeEventFilter(blocked_window_alarm_.get());
+  InstallAccessibleInterfaces();
   SubstituteWindowFonts();
   SetFailureReporter([this](std::exception_ptr failure) { ShowException(std::move(failure)); });
   Application = this;

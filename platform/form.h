@@ -28,8 +28,6 @@ class TBitBtn;
 class TStatusBar;
 
 class TForm : public TControl<QWidget> {
-  Q_OBJECT
-
  public:
   TForm();
 

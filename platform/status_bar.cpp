@@ -5,12 +5,16 @@
 #include <QSizeGrip>
 #include <algorithm>
 
+#include "platform/announcement.h"
 #include "platform/win1252.h"
 
 namespace platform {
 
 TStatusBar::TStatusBar(QWidget* parent, const std::vector<int>& panel_widths)
-    : TControl(parent), widths_(panel_widths), texts_(panel_widths.size()) {
+    : TControl(parent),
+      widths_(panel_widths),
+      announcement_(new Announcement(this)),
+      texts_(panel_widths.size()) {
   setSizeGripEnabled(true);
   // The panels are placed by the bar itself (PlacePanels), not added to
   // QStatusBar's layout, which would put its own spacing between them and
@@ -36,6 +40,8 @@ void TStatusBar::SetPanelText(int index, std::string_view text) {
 QLabel* TStatusBar::PanelLabel(int index) const {
   return labels_.at(static_cast<std::size_t>(index));
 }
+
+void TStatusBar::Announce(std::string_view text) { announcement_->Announce(ToQString(text)); }
 
 void TStatusBar::Sync() {
   for (std::size_t i = 0; i < labels_.size(); ++i) {

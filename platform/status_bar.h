@@ -1,7 +1,8 @@
 // TStatusBar: the bar along the bottom edge of a form with fixed-width text
 // panels, side by side from the left edge and as high as the bar, the last
 // reaching to the size grip in the right corner. Panel texts are stored at
-// once and reach the widgets before the next paint.
+// once and reach the widgets before the next paint. The bar also tells a
+// screen reader the results that its panels show (Announce).
 #pragma once
 
 #include <QStatusBar>
@@ -17,6 +18,8 @@ class QLabel;
 
 namespace platform {
 
+class Announcement;
+
 class TStatusBar : public TControl<QStatusBar>, public Deferred {
   Q_OBJECT
 
@@ -30,6 +33,10 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
   }
   void SetPanelText(int index, std::string_view text);
   QLabel* PanelLabel(int index) const;
+
+  // Tells a screen reader `text` (Windows-1252) at once, as a notification;
+  // nothing on screen changes.
+  void Announce(std::string_view text);
 
   void Sync() override;
 
@@ -47,6 +54,7 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
 
   std::vector<int> widths_;
   std::vector<QLabel*> labels_;
+  Announcement* announcement_;
   std::vector<std::string> texts_;
 };
 

@@ -16,7 +16,10 @@ std::uint32_t LengthOf(std::string_view text) { return static_cast<std::uint32_t
 Workflow::Workflow(CodingState& state, const WorkflowControls& controls)
     : state_(state), controls_(controls) {}
 
-void Workflow::ClearInput() { controls_.Memo1.Clear(); }
+void Workflow::ClearInput() {
+  controls_.Memo1.Clear();
+  Announce("Eingabetext gel\xF6scht");
+}
 
 void Workflow::CleanInput() {
   state_.CodeString.clear();
@@ -28,10 +31,11 @@ void Workflow::CleanInput() {
 
   const std::string input = controls_.Memo1.Text();
   state_.CurrentLength = LengthOf(input);
+  const bool refused = input.empty() || !coding::FitsCleaningLimit(input);
   if (input.empty()) {
     ShowAttention(kEmptyInputMessage);
     controls_.BitBtn4.SetEnabled(true);
-  } else if (!coding::FitsCleaningLimit(input)) {
+  } else if (refused) {
     // Refused like an empty input, before anything is cleaned: the user's
     // text stays in the memo and nothing is counted.
     state_.CurrentLength = 0;
@@ -45,6 +49,8 @@ void Workflow::CleanInput() {
 
   coding::CountSymbols(state_.CleanedText, state_.CurrentLength, state_.SymbolCounts);
   WriteCountColumn();
+  // A refusal has told the user by its message box.
+  if (!refused) Announce("Bereinigt: " + Number(state_.CurrentLength) + " Zeichen");
 }
 
 void Workflow::GenerateCode() {
@@ -57,6 +63,8 @@ void Workflow::GenerateCode() {
   // cleaned text's end and reports nothing when there is nothing to encode.
   coding::EncodeText(state_.CleanedText, state_.CurrentLength, state_.CodeString,
                      [this](const coding::EncodeStep& step) { ShowEncodeStep(step); });
+  Announce(state_.CodeString.empty() ? std::string("Nichts zu codieren")
+                                     : "Codiert: " + Number(state_.BitCount) + " Bit");
 }
 
 void Workflow::SwitchLayout() {
@@ -66,6 +74,8 @@ void Workflow::SwitchLayout() {
   controls_.BitBtn5.SetCaption(next.Caption);
   controls_.Memo2.Clear();
   controls_.Memo2.SetText(next.Text);
+  Announce(next.Mode == coding::LayoutMode::Block ? "Ausgabe als Block"
+                                                  : "Ausgabe in Code-Gruppen");
 }
 
 void Workflow::ResetAll() {
@@ -81,6 +91,9 @@ void Workflow::ResetAll() {
   for (int row = 1; row <= static_cast<int>(coding::kSymbolCount); ++row) {
     controls_.StringGrid1.SetCell(kCountColumn, row, "");
   }
+  Announce(
+      "Alles zur\xFC"
+      "ckgesetzt");
 }
 
 void Workflow::ShowAttention(std::string_view message) {
@@ -88,6 +101,8 @@ void Workflow::ShowAttention(std::string_view message) {
   platform::Application->MessageBox(message, kAttentionCaption, platform::MB_OK);
   platform::Application->RestoreTopMosts();
 }
+
+void Workflow::Announce(std::string_view message) { controls_.StatusBar1.Announce(message); }
 
 void Workflow::ShowCleanStep(const coding::CleanStep& step) {
   controls_.Memo1.SetText(step.Text, {step.Offset, step.Removed, step.Inserted});

@@ -3,7 +3,9 @@
 // in the order clean, generate, switch layout, reset. Which commands are on
 // offer is exactly which buttons are enabled; the output layout is exactly
 // the layout button's caption. The controller builds no window; it works on
-// the controls it is given and on the CodingState.
+// the controls it is given and on the CodingState. When a command has ended,
+// a screen reader is told its result in a short German sentence, through the
+// status bar, which shows the same numbers.
 #pragma once
 
 #include <string_view>
@@ -56,6 +58,7 @@ class Workflow {
 
  private:
   void ShowAttention(std::string_view message);
+  void Announce(std::string_view message);
   void ShowCleanStep(const coding::CleanStep& step);
   void ShowEncodeStep(const coding::EncodeStep& step);
   void WriteCountColumn();

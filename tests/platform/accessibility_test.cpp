@@ -1,0 +1,161 @@
+// What assistive technology is shown of the window layer's controls, read
+// through Qt's accessibility interfaces as the AT-SPI bridge reads them.
+#include "platform/accessibility.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTableWidget>
+#include <string>
+
+#include "platform/announcement.h"
+#include "platform/form.h"
+#include "platform/status_bar.h"
+#include "platform/string_grid.h"
+#include "platform/win1252.h"
+#include "tests/support/active_window.h"
+
+namespace platform {
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  EXPECT_NE(iface, nullptr);
+  return iface;
+}
+
+TEST(AccessibilityTest, FormIsAWindowNamedByItsCaption) {
+  TForm form;
+  form.SetCaption("Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  QAccessibleInterface* iface = Accessible(&form);
+  EXPECT_EQ(iface->role(), QAccessible::Window);
+  EXPECT_EQ(iface->text(QAccessible::Name),
+            QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
+  form.SetCaption("Anders");
+  EXPECT_EQ(iface->text(QAccessible::Name), "Anders");
+}
+
+class GridAccessibilityTest : public ::testing::Test {
+ protected:
+  GridAccessibilityTest() {
+    grid_.SetBounds(0, 0, 321, 457);
+    const char* heads[] = {"Index", "Zeichen", "Anzahl", "Bin\xE4r"};
+    for (int col = 0; col < 4; ++col) grid_.SetCell(col, 0, heads[col]);
+    for (int row = 1; row < 33; ++row) {
+      grid_.SetCell(0, row, std::to_string(row));
+      // Appended, not "Z" + ...: GCC 12 reports a false -Wrestrict overlap
+      // for operator+(const char*, std::string&&).
+      grid_.SetCell(1, row, std::string("Z").append(std::to_string(row)));
+      grid_.SetCell(3, row, std::string("C").append(std::to_string(row)));
+    }
+    EXPECT_TRUE(test_support::ShowActive(window_));
+    table_ = Accessible(&grid_);
+  }
+
+  QWidget window_;
+  TStringGrid& grid_ = *new TStringGrid(&window_, 4, 33);
+  QAccessibleInterface* table_ = nullptr;
+};
+
+TEST_F(GridAccessibilityTest, EveryCellOfTheWholeGridIsAChildNamedByItsText) {
+  EXPECT_EQ(table_->role(), QAccessible::Table);
+  ASSERT_EQ(table_->childCount(), 4 * 33);
+  // The corner cell heads the index column; Qt's own table left it nameless.
+  QAccessibleInterface* corner = table_->child(0);
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->text(QAccessible::Name), "Index");
+  EXPECT_EQ(corner->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(corner->parent(), table_);
+  EXPECT_TRUE(corner->rect().isValid());
+
+  const struct {
+    int index;
+    const char* name;  // UTF-8
+    QAccessible::Role role;
+  } kCells[] = {
+      {1, "Zeichen", QAccessible::ColumnHeader},
+      {3, "Binär", QAccessible::ColumnHeader},
+      {4, "1", QAccessible::RowHeader},
+      {5, "Z1", QAccessible::Cell},
+      {6, "", QAccessible::Cell},
+      {7, "C1", QAccessible::Cell},
+      {4 * 32, "32", QAccessible::RowHeader},
+      {4 * 32 + 3, "C32", QAccessible::Cell},
+  };
+  for (const auto& c : kCells) {
+    SCOPED_TRACE(c.index);
+    QAccessibleInterface* cell = table_->child(c.index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.name));
+    EXPECT_EQ(cell->role(), c.role);
+    EXPECT_EQ(table_->indexOfChild(cell), c.index);
+    EXPECT_EQ(table_->child(c.index), cell) << "the same interface each time";
+  }
+  // A cell's text is read when asked, so a new count is read at once.
+  grid_.SetCell(2, 1, "268");
+  EXPECT_EQ(table_->child(6)->text(QAccessible::Name), "268");
+}
+
+TEST_F(GridAccessibilityTest, TableInterfaceCountsTheCellsBelowAndRightOfTheFixedOnes) {
+  QAccessibleTableInterface* table = table_->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 32);
+  EXPECT_EQ(table->columnCount(), 3);
+  EXPECT_EQ(table->columnDescription(0), "Zeichen");
+  EXPECT_EQ(table->rowDescription(31), "32");
+  QAccessibleInterface* cell = table->cellAt(0, 2);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), "C1");
+  QAccessibleTableCellInterface* cell_table = cell->tableCellInterface();
+  ASSERT_NE(cell_table, nullptr);
+  EXPECT_EQ(cell_table->rowIndex(), 0);
+  EXPECT_EQ(cell_table->columnIndex(), 2);
+  ASSERT_EQ(cell_table->columnHeaderCells().size(), 1);
+  EXPECT_EQ(cell_table->columnHeaderCells().front()->text(QAccessible::Name),
+            QString::fromUtf8("Binär"));
+  EXPECT_EQ(cell_table->rowHeaderCells().front()->text(QAccessible::Name), "1");
+
+  // Selecting with the keyboard shows in the interface: the current cell is
+  // the focus child.
+  grid_.setFocus();
+  grid_.setCurrentCell(4, 0);  // Qt counts without the fixed row and column
+  QAccessibleInterface* focus = table_->focusChild();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->text(QAccessible::Name), "Z5");
+  EXPECT_TRUE(focus->state().focused);
+  EXPECT_TRUE(focus->state().selected);
+  EXPECT_EQ(table->selectedCellCount(), 1);
+}
+
+TEST_F(GridAccessibilityTest, ChildAtFindsTheCellUnderAPoint) {
+  QAccessibleInterface* corner = table_->child(0);
+  EXPECT_EQ(table_->childAt(corner->rect().center().x(), corner->rect().center().y()), corner);
+  QAccessibleInterface* cell = table_->child(5);
+  EXPECT_EQ(table_->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+}
+
+TEST(AnnouncementTest, ANotificationNamedByTheLastMessage) {
+  QWidget window;
+  TStatusBar bar(&window, {150, 50});
+  bar.SetBounds(0, 0, 400, 19);
+  ASSERT_TRUE(test_support::ShowActive(window));
+  auto* place = bar.findChild<Announcement*>();
+  ASSERT_NE(place, nullptr);
+  EXPECT_FALSE(place->isVisible()) << "nothing to tell before the first message";
+
+  bar.Announce("Bereinigt: 1819 Zeichen");
+  QAccessibleInterface* iface = Accessible(place);
+  EXPECT_EQ(iface->role(), QAccessible::Notification);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Bereinigt: 1819 Zeichen");
+  EXPECT_FALSE(iface->state().invisible);
+  EXPECT_EQ(place->size(), QSize(0, 0)) << "nothing of it on screen";
+  EXPECT_EQ(Accessible(&bar)->indexOfChild(iface) >= 0, true);
+
+  bar.Announce(
+      "Alles zur\xFC"
+      "ckgesetzt");
+  EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Alles zurückgesetzt"));
+}
+
+}  // namespace
+}  // namespace platform
