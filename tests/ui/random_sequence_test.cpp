@@ -1,9 +1,12 @@
 // Random sequences of user actions through the real window: texts typed with
-// the keyboard or pasted into both memos, buttons pressed by mouse, by key,
-// by mnemonic and by their click. After every action the whole visible state
-// and the coding state are compared with the workflow model, so that any
-// order of commands and any input the user can produce is checked against
-// the rules, not only the paths that other tests walk on purpose.
+// the keyboard or pasted into both memos, buttons clicked with the mouse, and
+// keys (Tab, Shift+Tab, Enter, Escape, Space, letters, Alt with a letter)
+// pressed wherever the previous action left the focus; the focus is never
+// set by hand. After every action the whole visible state, the keyboard
+// focus and the coding state are compared with the workflow model, so that
+// any order of commands and keys the user can produce is checked against the
+// rules, not only the paths that other tests walk on purpose. A key or click
+// that closes the window ends it; the sequence goes on in a new one.
 //
 // TAVIK_RANDOM_SEED sets the first sequence's seed (sequence i uses seed + i)
 // and TAVIK_RANDOM_SEQUENCES the number of sequences. A divergence prints
@@ -283,58 +286,86 @@ const char* NameOf(Entry entry) {
   return "?";
 }
 
-// How a button is pressed.
-enum class PressBy { kMouse, kDoubleClick, kClick, kEnter, kSpace };
+// How a button is pressed with the mouse.
+enum class PressBy { kMouse, kDoubleClick };
 
 const char* NameOf(PressBy press) {
-  switch (press) {
-    case PressBy::kMouse: return "mouse click";
-    case PressBy::kDoubleClick: return "mouse double click";
-    case PressBy::kClick: return "Click()";
-    case PressBy::kEnter: return "Enter on the focused button";
-    case PressBy::kSpace: return "Space on the focused button";
+  return press == PressBy::kMouse ? "mouse click" : "mouse double click";
+}
+
+const char* NameOf(ModelKey key) {
+  switch (key) {
+    case ModelKey::kTab: return "Tab";
+    case ModelKey::kBacktab: return "Shift+Tab";
+    case ModelKey::kEnter: return "Enter";
+    case ModelKey::kEscape: return "Escape";
+    case ModelKey::kSpace: return "Space";
+    case ModelKey::kW: return "W";
+    case ModelKey::kC: return "C";
+    case ModelKey::kX: return "X";
+    case ModelKey::kAltW: return "Alt+W";
+    case ModelKey::kAltC: return "Alt+C";
   }
   return "?";
+}
+
+const char* NameOf(ModelFocus focus) {
+  switch (focus) {
+    case ModelFocus::kMemo1: return "Memo1";
+    case ModelFocus::kMemo2: return "Memo2";
+    case ModelFocus::kBitBtn1: return "BitBtn1";
+    case ModelFocus::kBitBtn2: return "BitBtn2";
+    case ModelFocus::kBitBtn3: return "BitBtn3";
+    case ModelFocus::kBitBtn4: return "BitBtn4";
+    case ModelFocus::kBitBtn5: return "BitBtn5";
+    case ModelFocus::kBitBtn6: return "BitBtn6";
+    case ModelFocus::kStringGrid1: return "StringGrid1";
+    case ModelFocus::kForm: return "the form";
+  }
+  return "?";
+}
+
+// The button of the workflow at `focus`, one of BitBtn2 to BitBtn6.
+ModelButton ButtonAt(ModelFocus focus) {
+  switch (focus) {
+    case ModelFocus::kBitBtn3: return ModelButton::kBitBtn3;
+    case ModelFocus::kBitBtn4: return ModelButton::kBitBtn4;
+    case ModelFocus::kBitBtn5: return ModelButton::kBitBtn5;
+    case ModelFocus::kBitBtn6: return ModelButton::kBitBtn6;
+    default: return ModelButton::kBitBtn2;
+  }
+}
+
+bool IsMemo(ModelFocus focus) { return focus == ModelFocus::kMemo1 || focus == ModelFocus::kMemo2; }
+
+// Keys that type a character when a memo has the focus.
+bool Types(ModelKey key) {
+  return key == ModelKey::kEnter || key == ModelKey::kSpace || key == ModelKey::kW ||
+         key == ModelKey::kC || key == ModelKey::kX;
 }
 
 enum class ActionKind {
   kEditInput,
   kEditOutput,
   kLongInput,
-  kPress,
-  kEscape,
-  kMnemonic,
-  kGridEnter,
+  kPress,      // a mouse click on a button
+  kKey,        // a key wherever the focus is
+  kClickInto,  // a mouse click into a memo or the grid
   kIdle
 };
-
-// Where the focus is for a key that is not aimed at one button.
-enum class Focus { kMemo1, kMemo2, kButton, kGrid };
 
 struct Action {
   ActionKind kind = ActionKind::kIdle;
   Entry entry = Entry::kTypeAtEnd;
   std::u16string text;
-  ModelButton button = ModelButton::kBitBtn2;
+  ModelFocus button = ModelFocus::kBitBtn2;  // for kPress
   PressBy press = PressBy::kMouse;
-  Focus focus = Focus::kGrid;
-  int focus_button = 1;  // 1..6 for BitBtn1..BitBtn6 when focus is kButton
-  bool alt = true;       // for kMnemonic: Alt+W, otherwise W alone
+  ModelKey key = ModelKey::kTab;
+  ModelFocus into = ModelFocus::kMemo1;  // for kClickInto
 };
-
-int NumberOf(ModelButton button) { return static_cast<int>(button) + 2; }
 
 std::string Describe(const Action& a) {
   std::ostringstream out;
-  auto focus = [&a] {
-    switch (a.focus) {
-      case Focus::kMemo1: return std::string("Memo1");
-      case Focus::kMemo2: return std::string("Memo2");
-      case Focus::kButton: return "BitBtn" + std::to_string(a.focus_button);
-      case Focus::kGrid: return std::string("StringGrid1");
-    }
-    return std::string("?");
-  };
   switch (a.kind) {
     case ActionKind::kEditInput:
     case ActionKind::kEditOutput:
@@ -342,12 +373,9 @@ std::string Describe(const Action& a) {
       out << (a.kind == ActionKind::kEditOutput ? "Memo2: " : "Memo1: ") << NameOf(a.entry) << ' '
           << Show(a.text, IsTyped(a.entry));
       break;
-    case ActionKind::kPress:
-      out << "BitBtn" << NumberOf(a.button) << ": " << NameOf(a.press);
-      break;
-    case ActionKind::kEscape: out << "Escape on " << focus(); break;
-    case ActionKind::kMnemonic: out << (a.alt ? "Alt+W on " : "W on ") << focus(); break;
-    case ActionKind::kGridEnter: out << "Enter on StringGrid1"; break;
+    case ActionKind::kPress: out << NameOf(a.button) << ": " << NameOf(a.press); break;
+    case ActionKind::kKey: out << "key " << NameOf(a.key); break;
+    case ActionKind::kClickInto: out << "mouse click into " << NameOf(a.into); break;
     case ActionKind::kIdle: out << "event loop runs"; break;
   }
   return out.str();
@@ -410,6 +438,8 @@ class RandomSequenceTest : public FormTest {
     state_ = CodingState{};
     form_ = std::make_unique<TForm1>(state_);
     form_->FormCreate();
+    // As Application::Run opens the window: the focus in the first control.
+    form_->FocusFirstControl();
     form_->show();
     Activate();
     clean_next_ = false;
@@ -419,15 +449,25 @@ class RandomSequenceTest : public FormTest {
     return a.kind == ActionKind::kEditOutput ? static_cast<QPlainTextEdit*>(form_->Memo2)
                                              : static_cast<QPlainTextEdit*>(form_->Memo1);
   }
-  platform::TBitBtn* ButtonOf(int number) {
-    platform::TBitBtn* buttons[] = {form_->BitBtn1, form_->BitBtn2, form_->BitBtn3,
-                                    form_->BitBtn4, form_->BitBtn5, form_->BitBtn6};
-    return buttons[number - 1];
+  QWidget* WidgetOf(ModelFocus focus) {
+    switch (focus) {
+      case ModelFocus::kMemo1: return form_->Memo1;
+      case ModelFocus::kMemo2: return form_->Memo2;
+      case ModelFocus::kBitBtn1: return form_->BitBtn1;
+      case ModelFocus::kBitBtn2: return form_->BitBtn2;
+      case ModelFocus::kBitBtn3: return form_->BitBtn3;
+      case ModelFocus::kBitBtn4: return form_->BitBtn4;
+      case ModelFocus::kBitBtn5: return form_->BitBtn5;
+      case ModelFocus::kBitBtn6: return form_->BitBtn6;
+      case ModelFocus::kStringGrid1: return form_->StringGrid1;
+      case ModelFocus::kForm: return form_.get();
+    }
+    return nullptr;
   }
 
   Action NextAction(Random& random, const WorkflowModel& model) {
     Action a;
-    a.kind = static_cast<ActionKind>(random.Weighted({24, 6, 1, 45, 4, 4, 3, 4}));
+    a.kind = static_cast<ActionKind>(random.Weighted({24, 6, 1, 30, 30, 3, 4}));
     // A text near the limit is cleaned at once, or it would mostly be typed
     // over first; keep such texts rare, each costs a long cleaning.
     if (a.kind == ActionKind::kLongInput &&
@@ -436,8 +476,8 @@ class RandomSequenceTest : public FormTest {
     }
     if (clean_next_) {
       a.kind = ActionKind::kPress;
-      a.button = ModelButton::kBitBtn4;
-      a.press = static_cast<PressBy>(random.Below(5));
+      a.button = ModelFocus::kBitBtn4;
+      a.press = static_cast<PressBy>(random.Below(2));
       clean_next_ = false;
       return a;
     }
@@ -453,48 +493,54 @@ class RandomSequenceTest : public FormTest {
         a.text = LongText(random);
         break;
       case ActionKind::kPress: {
-        std::vector<ModelButton> enabled;
-        for (int b = 0; b < 5; ++b) {
-          if (model.Enabled(static_cast<ModelButton>(b)))
-            enabled.push_back(static_cast<ModelButton>(b));
+        // Mostly an enabled button; "Schließen" rarely, as it ends the window.
+        constexpr ModelFocus kButtons[] = {ModelFocus::kBitBtn2, ModelFocus::kBitBtn3,
+                                           ModelFocus::kBitBtn4, ModelFocus::kBitBtn5,
+                                           ModelFocus::kBitBtn6};
+        std::vector<ModelFocus> enabled;
+        for (ModelFocus button : kButtons) {
+          if (model.CanTakeFocus(button)) enabled.push_back(button);
         }
-        a.button = !enabled.empty() && !random.OneIn(4) ? enabled[random.Below(enabled.size())]
-                                                        : static_cast<ModelButton>(random.Below(5));
-        a.press = static_cast<PressBy>(random.Below(5));
-        // Only an enabled button takes the focus, so keys reach only those.
-        if (!model.Enabled(a.button) &&
-            (a.press == PressBy::kEnter || a.press == PressBy::kSpace)) {
-          a.press = PressBy::kMouse;
+        if (random.OneIn(40)) {
+          a.button = ModelFocus::kBitBtn1;
+        } else if (!enabled.empty() && !random.OneIn(4)) {
+          a.button = enabled[random.Below(enabled.size())];
+        } else {
+          a.button = kButtons[random.Below(5)];
         }
+        a.press = static_cast<PressBy>(random.Below(2));
         break;
       }
-      case ActionKind::kEscape:
-      case ActionKind::kMnemonic:
-        if (a.kind == ActionKind::kMnemonic) a.alt = random.OneIn(2);
-        a.focus = static_cast<Focus>(random.Below(4));
-        // A plain W in a memo is typed, not a mnemonic.
-        if (a.kind == ActionKind::kMnemonic && !a.alt &&
-            (a.focus == Focus::kMemo1 || a.focus == Focus::kMemo2)) {
-          a.focus = Focus::kGrid;
-        }
-        if (a.focus == Focus::kButton) {
-          std::vector<int> focusable = {1};  // BitBtn1 is always enabled
-          for (int b = 0; b < 5; ++b) {
-            if (model.Enabled(static_cast<ModelButton>(b))) focusable.push_back(b + 2);
-          }
-          a.focus_button = focusable[random.Below(focusable.size())];
-        }
+      case ActionKind::kKey: {
+        const auto pick = [&random] {
+          return static_cast<ModelKey>(random.Weighted({25, 12, 25, 8, 8, 6, 1, 3, 6, 1}));
+        };
+        a.key = pick();
+        // A key that would close the window is drawn again most of the
+        // time: a new window costs more than many actions.
+        const bool on_close_button = model.window().focus == ModelFocus::kBitBtn1;
+        const bool closes =
+            a.key == ModelKey::kAltC || (a.key == ModelKey::kC && !IsMemo(model.window().focus)) ||
+            (on_close_button && (a.key == ModelKey::kEnter || a.key == ModelKey::kSpace));
+        if (closes && !random.OneIn(8)) a.key = ModelKey::kTab;
         break;
-      case ActionKind::kGridEnter:
+      }
+      case ActionKind::kClickInto: {
+        constexpr ModelFocus kPlaces[] = {ModelFocus::kMemo1, ModelFocus::kMemo2,
+                                          ModelFocus::kStringGrid1};
+        a.into = kPlaces[random.Below(3)];
+        break;
+      }
       case ActionKind::kIdle: break;
     }
     return a;
   }
 
   // The keyboard reaches the window only while it is active; a message box
-  // that just closed may have left it inactive.
+  // that just closed may have left it inactive, as a window manager would
+  // give it back. Activation restores the window's own focus; it sets none.
   void Activate() {
-    if (form_->isActiveWindow()) return;
+    if (form_->isActiveWindow() || !form_->isVisible()) return;
     form_->activateWindow();
     // qWaitForWindowActive sleeps 10 ms before it looks again; the offscreen
     // platform activates within a few passes of the event loop.
@@ -505,20 +551,21 @@ class RandomSequenceTest : public FormTest {
     }
   }
 
-  void FocusOn(QWidget* widget) {
+  // A key as the user presses it: to whatever has the focus.
+  void KeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     Activate();
-    widget->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no focus in the active window";
+    QTest::keyClick(focus, key, modifiers);
   }
 
-  QWidget* FocusWidgetOf(const Action& a) {
-    switch (a.focus) {
-      case Focus::kMemo1: return form_->Memo1;
-      case Focus::kMemo2: return form_->Memo2;
-      case Focus::kButton: return ButtonOf(a.focus_button);
-      case Focus::kGrid: return form_->StringGrid1;
-    }
-    return nullptr;
+  // A mouse click into a memo's text or a grid cell, which moves the focus
+  // there as Qt does for a click.
+  void ClickInto(QWidget* widget) {
+    Activate();
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* target = area != nullptr ? area->viewport() : widget;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   }
 
   static void Type(QPlainTextEdit* memo, std::u16string_view text) {
@@ -547,15 +594,25 @@ class RandomSequenceTest : public FormTest {
     }
   }
 
-  void Edit(const Action& a, std::string& memo_text) {
+  void Edit(const Action& a, WorkflowModel& model) {
     QPlainTextEdit* memo = MemoOf(a);
+    const ModelFocus memo_focus =
+        a.kind == ActionKind::kEditOutput ? ModelFocus::kMemo2 : ModelFocus::kMemo1;
+    std::string& memo_text =
+        a.kind == ActionKind::kEditOutput ? model.window().memo2 : model.window().memo1;
+    // Typing and pasting start with a click into the memo, which takes the
+    // focus there.
+    auto click_into_memo = [&] {
+      ClickInto(memo);
+      model.MousePress(memo_focus);
+    };
     const QString text = QString::fromUtf16(a.text.data(), static_cast<qsizetype>(a.text.size()));
     const std::string as_read = MemoTextOf(a.text);
     switch (a.entry) {
       case Entry::kTypeAtEnd:
       case Entry::kTypeAtStart:
       case Entry::kTypeOverAll:
-        FocusOn(memo);
+        click_into_memo();
         if (a.entry == Entry::kTypeOverAll) {
           QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
           if (a.text.empty()) QTest::keyClick(memo, Qt::Key_Delete);
@@ -573,7 +630,7 @@ class RandomSequenceTest : public FormTest {
         // Pasting nothing would leave a selection standing; not a case of interest.
         if (a.text.empty()) break;
         QGuiApplication::clipboard()->setText(text);
-        FocusOn(memo);
+        click_into_memo();
         QTest::keyClick(memo, a.entry == Entry::kPasteAtEnd ? Qt::Key_End : Qt::Key_A,
                         Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
@@ -613,49 +670,68 @@ class RandomSequenceTest : public FormTest {
     BoxAnswerer answerer;
     switch (a.kind) {
       case ActionKind::kEditInput:
-      case ActionKind::kLongInput: Edit(a, model.window().memo1); break;
-      case ActionKind::kEditOutput: Edit(a, model.window().memo2); break;
+      case ActionKind::kLongInput:
+      case ActionKind::kEditOutput: Edit(a, model); break;
       case ActionKind::kPress: {
-        platform::TBitBtn* button = ButtonOf(NumberOf(a.button));
+        QWidget* button = WidgetOf(a.button);
+        // A press moves the focus to an enabled button, then its click
+        // runs the command (and "Schließen" closes the window).
+        auto click = [&] {
+          model.MousePress(a.button);
+          if (a.button == ModelFocus::kBitBtn1) {
+            model.Close();
+          } else if (model.CanTakeFocus(a.button)) {
+            press(ButtonAt(a.button));
+          }
+        };
         switch (a.press) {
-          case PressBy::kMouse: QTest::mouseClick(button, Qt::LeftButton); break;
+          case PressBy::kMouse:
+            QTest::mouseClick(button, Qt::LeftButton);
+            click();
+            break;
           case PressBy::kDoubleClick:
             // What Qt delivers for a double click: press, release, press,
             // double click, release. QTest::mouseDClick alone sends only the
-            // double-click event, which leaves a button pressed down.
+            // double-click event, which leaves a button pressed down. The
+            // second click reaches a button that the first may have
+            // disabled, or a window it closed.
             QTest::mouseClick(button, Qt::LeftButton);
+            click();
+            if (model.window().closed) break;
             QTest::mousePress(button, Qt::LeftButton);
             QTest::mouseDClick(button, Qt::LeftButton);
             QTest::mouseRelease(button, Qt::LeftButton);
-            break;
-          case PressBy::kClick: button->Click(); break;
-          case PressBy::kEnter:
-          case PressBy::kSpace:
-            FocusOn(button);
-            QTest::keyClick(button, a.press == PressBy::kEnter ? Qt::Key_Return : Qt::Key_Space);
+            click();
             break;
         }
-        press(a.button);
-        // The second click of a double click reaches a button that the
-        // first may have disabled.
-        if (a.press == PressBy::kDoubleClick) press(a.button);
         break;
       }
-      case ActionKind::kEscape:
-        FocusOn(FocusWidgetOf(a));
-        QTest::keyClick(FocusWidgetOf(a), Qt::Key_Escape);
-        // A memo keeps Escape; elsewhere it is "Eingabetext löschen".
-        if (a.focus != Focus::kMemo1 && a.focus != Focus::kMemo2) press(ModelButton::kBitBtn3);
+      case ActionKind::kKey: {
+        // A key that types into a memo goes to the memo's end; the cursor
+        // is wherever the user or the program left it.
+        if (IsMemo(model.window().focus) && Types(a.key))
+          KeyAtFocus(Qt::Key_End, Qt::ControlModifier);
+        switch (a.key) {
+          case ModelKey::kTab: KeyAtFocus(Qt::Key_Tab); break;
+          case ModelKey::kBacktab: KeyAtFocus(Qt::Key_Backtab, Qt::ShiftModifier); break;
+          case ModelKey::kEnter: KeyAtFocus(Qt::Key_Return); break;
+          case ModelKey::kEscape: KeyAtFocus(Qt::Key_Escape); break;
+          case ModelKey::kSpace: KeyAtFocus(Qt::Key_Space); break;
+          case ModelKey::kW: KeyAtFocus(Qt::Key_W); break;
+          case ModelKey::kC: KeyAtFocus(Qt::Key_C); break;
+          case ModelKey::kX: KeyAtFocus(Qt::Key_X); break;
+          case ModelKey::kAltW: KeyAtFocus(Qt::Key_W, Qt::AltModifier); break;
+          case ModelKey::kAltC: KeyAtFocus(Qt::Key_C, Qt::AltModifier); break;
+        }
+        if (const auto message = model.Key(a.key)) {
+          expected_boxes.push_back("Achtung: " + *message);
+          ++boxes_[*message == kModelEmptyMessage ? 0 : 1];
+        }
         break;
-      case ActionKind::kMnemonic:
-        FocusOn(FocusWidgetOf(a));
-        QTest::keyClick(FocusWidgetOf(a), Qt::Key_W, a.alt ? Qt::AltModifier : Qt::NoModifier);
-        press(ModelButton::kBitBtn6);
-        break;
-      case ActionKind::kGridEnter:
-        FocusOn(form_->StringGrid1);
-        QTest::keyClick(form_->StringGrid1, Qt::Key_Return);
-        press(model.Enabled(ModelButton::kBitBtn4) ? ModelButton::kBitBtn4 : ModelButton::kBitBtn2);
+      }
+      case ActionKind::kClickInto:
+        ClickInto(WidgetOf(a.into));
+        model.MousePress(a.into);
         break;
       case ActionKind::kIdle: QCoreApplication::processEvents(); break;
     }
@@ -668,7 +744,14 @@ class RandomSequenceTest : public FormTest {
       for (const std::string& text : answerer.texts()) differences << " [" << Show(text) << ']';
       differences << '\n';
     }
+    if (model.window().closed || !form_->isVisible()) {
+      // Nothing else of a closed window matters.
+      if (!model.window().closed) differences << "  the window closed\n";
+      if (form_->isVisible()) differences << "  the window is still open\n";
+      return differences.str().empty() ? std::nullopt : std::optional(differences.str());
+    }
     CompareWindow(model, differences);
+    CompareFocus(model.window(), differences);
     if (a.kind == ActionKind::kIdle) CompareWidgets(model.window(), differences);
     if (differences.str().empty()) return std::nullopt;
     return differences.str();
@@ -708,6 +791,23 @@ class RandomSequenceTest : public FormTest {
     }
   }
 
+  // The window's focus (where the next key goes once the window is active).
+  void CompareFocus(const ModelWindow& want, std::ostream& out) {
+    QWidget* expected = WidgetOf(want.focus);
+    QWidget* seen = form_->focusWidget();
+    if (seen == expected) return;
+    out << "  focus: expected " << NameOf(want.focus) << ", seen ";
+    bool named = false;
+    for (int f = 0; f <= static_cast<int>(ModelFocus::kForm); ++f) {
+      if (WidgetOf(static_cast<ModelFocus>(f)) == seen) {
+        out << NameOf(static_cast<ModelFocus>(f));
+        named = true;
+      }
+    }
+    if (!named) out << (seen == nullptr ? "none" : seen->metaObject()->className());
+    out << '\n';
+  }
+
   // After the event loop ran, the Qt widgets themselves show the same.
   void CompareWidgets(const ModelWindow& want, std::ostream& out) {
     auto field = [&out](const char* name, const std::string& expected, const std::string& seen) {
@@ -731,10 +831,12 @@ TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
   const std::uint64_t seed = EnvNumber("TAVIK_RANDOM_SEED", kDefaultSeed);
   const std::uint64_t sequences = EnvNumber("TAVIK_RANDOM_SEQUENCES", kDefaultSequences);
   std::optional<WorkflowModel> model;
-  std::vector<std::string> log;  // every action since the window opened
+  // Every action since the first sequence of this group of sequences.
+  std::vector<std::string> log;
   std::uint64_t first_in_window = 0;
   std::uint64_t actions_run = 0;
   std::uint64_t near_limit = 0;
+  std::uint64_t closes = 0;
   boxes_ = {};
   for (std::uint64_t i = 0; i < sequences; ++i) {
     if (i % kSequencesPerWindow == 0) {
@@ -759,14 +861,26 @@ TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
       if (action.kind == ActionKind::kLongInput) ++near_limit;
       const std::optional<std::string> failure = Perform(action, *model);
       ++actions_run;
+      if (!failure && model->window().closed) {
+        // The sequence goes on in a new window, as the user would start the
+        // program again.
+        ++closes;
+        NewWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        model.emplace(form_->Memo1->Text());
+        std::ostringstream reopened;
+        reopened << '[' << i << "] the window closed; a new one opens";
+        log.push_back(reopened.str());
+      }
       if (!failure) continue;
       std::ostringstream message;
       message << "Sequence " << i << " diverged from the model after its action " << step + 1
               << ".\n"
               << "Replay with TAVIK_RANDOM_SEED=" << seed + first_in_window
               << " TAVIK_RANDOM_SEQUENCES=" << i - first_in_window + 1
-              << " (the window opens afresh every " << kSequencesPerWindow << " sequences).\n"
-              << "Actions since the window opened, [sequence]:\n";
+              << " (the window opens afresh every " << kSequencesPerWindow
+              << " sequences and after it closed).\n"
+              << "Actions since then, [sequence]:\n";
       for (std::size_t n = 0; n < log.size(); ++n)
         message << "  " << n + 1 << ". " << log[n] << '\n';
       message << "Differences:\n" << *failure;
@@ -775,10 +889,11 @@ TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
   }
   std::printf(
       "[ random   ] first seed %llu: %llu sequences, %llu actions, %llu texts near the limit, "
-      "%llu empty and %llu overlong inputs refused\n",
+      "%llu empty and %llu overlong inputs refused, %llu windows closed\n",
       static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sequences),
       static_cast<unsigned long long>(actions_run), static_cast<unsigned long long>(near_limit),
-      static_cast<unsigned long long>(boxes_[0]), static_cast<unsigned long long>(boxes_[1]));
+      static_cast<unsigned long long>(boxes_[0]), static_cast<unsigned long long>(boxes_[1]),
+      static_cast<unsigned long long>(closes));
 }
 
 }  // namespace

@@ -79,6 +79,18 @@ char ComposedWith(char base, char16_t mark) {
 
 bool IsCombiningMark(char16_t c) { return c >= 0x0300 && c <= 0x036F; }
 
+// The focus place of each button the workflow switches.
+ModelFocus FocusOf(ModelButton button) {
+  switch (button) {
+    case ModelButton::kBitBtn2: return ModelFocus::kBitBtn2;
+    case ModelButton::kBitBtn3: return ModelFocus::kBitBtn3;
+    case ModelButton::kBitBtn4: return ModelFocus::kBitBtn4;
+    case ModelButton::kBitBtn5: return ModelFocus::kBitBtn5;
+    case ModelButton::kBitBtn6: return ModelFocus::kBitBtn6;
+  }
+  return ModelFocus::kForm;
+}
+
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -139,7 +151,94 @@ bool WorkflowModel::Enabled(ModelButton button) const {
 }
 
 void WorkflowModel::SetEnabled(ModelButton button, bool enabled) {
+  // A command that disables the focused button leaves the focus with the
+  // form, even when it enables the button again later.
+  if (!enabled && Enabled(button) && window_.focus == FocusOf(button)) {
+    window_.focus_left = window_.focus;
+    window_.focus = ModelFocus::kForm;
+  }
   window_.enabled[static_cast<std::size_t>(button)] = enabled;
+}
+
+bool WorkflowModel::CanTakeFocus(ModelFocus control) const {
+  switch (control) {
+    case ModelFocus::kBitBtn2: return Enabled(ModelButton::kBitBtn2);
+    case ModelFocus::kBitBtn3: return Enabled(ModelButton::kBitBtn3);
+    case ModelFocus::kBitBtn4: return Enabled(ModelButton::kBitBtn4);
+    case ModelFocus::kBitBtn5: return Enabled(ModelButton::kBitBtn5);
+    case ModelFocus::kBitBtn6: return Enabled(ModelButton::kBitBtn6);
+    case ModelFocus::kForm: return false;
+    default: return true;  // the memos, "Schließen" and the grid
+  }
+}
+
+void WorkflowModel::MousePress(ModelFocus control) {
+  if (CanTakeFocus(control)) window_.focus = control;
+}
+
+void WorkflowModel::MoveFocus(bool forward) {
+  constexpr int kControls = static_cast<int>(ModelFocus::kForm);
+  const ModelFocus from = window_.focus == ModelFocus::kForm ? window_.focus_left : window_.focus;
+  int at = static_cast<int>(from);
+  for (int step = 0; step < kControls; ++step) {
+    at = (at + (forward ? 1 : kControls - 1)) % kControls;
+    if (CanTakeFocus(static_cast<ModelFocus>(at))) {
+      window_.focus = static_cast<ModelFocus>(at);
+      return;
+    }
+  }
+}
+
+std::optional<std::string> WorkflowModel::PressDefault() {
+  if (Enabled(ModelButton::kBitBtn4)) return Press(ModelButton::kBitBtn4);
+  return Press(ModelButton::kBitBtn2);
+}
+
+std::optional<std::string> WorkflowModel::Key(ModelKey key) {
+  if (key == ModelKey::kTab || key == ModelKey::kBacktab) {
+    MoveFocus(key == ModelKey::kTab);
+    return std::nullopt;
+  }
+  if (key == ModelKey::kAltW) return Press(ModelButton::kBitBtn6);
+  if (key == ModelKey::kAltC) {
+    Close();
+    return std::nullopt;
+  }
+  const ModelFocus focus = window_.focus;
+  if (focus == ModelFocus::kMemo1 || focus == ModelFocus::kMemo2) {
+    std::string& text = focus == ModelFocus::kMemo1 ? window_.memo1 : window_.memo2;
+    switch (key) {
+      case ModelKey::kEnter: text += "\r\n"; break;
+      case ModelKey::kSpace: text += ' '; break;
+      case ModelKey::kW: text += 'w'; break;
+      case ModelKey::kC: text += 'c'; break;
+      case ModelKey::kX: text += 'x'; break;
+      default: break;  // a memo keeps Escape and does nothing with it
+    }
+    return std::nullopt;
+  }
+  // A button, the grid or the form.
+  const bool on_button = focus != ModelFocus::kStringGrid1 && focus != ModelFocus::kForm;
+  switch (key) {
+    case ModelKey::kEnter:
+    case ModelKey::kSpace:
+      if (!on_button) return key == ModelKey::kEnter ? PressDefault() : std::nullopt;
+      break;
+    case ModelKey::kEscape: return Press(ModelButton::kBitBtn3);
+    case ModelKey::kW: return Press(ModelButton::kBitBtn6);
+    case ModelKey::kC: Close(); return std::nullopt;
+    default: return std::nullopt;
+  }
+  // Enter or Space on the focused button clicks it.
+  switch (focus) {
+    case ModelFocus::kBitBtn1: Close(); return std::nullopt;
+    case ModelFocus::kBitBtn2: return Press(ModelButton::kBitBtn2);
+    case ModelFocus::kBitBtn3: return Press(ModelButton::kBitBtn3);
+    case ModelFocus::kBitBtn4: return Press(ModelButton::kBitBtn4);
+    case ModelFocus::kBitBtn5: return Press(ModelButton::kBitBtn5);
+    case ModelFocus::kBitBtn6: return Press(ModelButton::kBitBtn6);
+    default: return std::nullopt;
+  }
 }
 
 std::optional<std::string> WorkflowModel::Press(ModelButton button) {
@@ -161,6 +260,9 @@ std::optional<std::string> WorkflowModel::CleanInput() {
   window_.memo2.clear();
   SetEnabled(ModelButton::kBitBtn2, true);
   SetEnabled(ModelButton::kBitBtn3, false);
+  // Off while the command runs, on again after a refusal: a focus on it
+  // has gone to the form by then.
+  SetEnabled(ModelButton::kBitBtn4, false);
   SetEnabled(ModelButton::kBitBtn6, true);
 
   std::optional<std::string> message;
@@ -180,7 +282,7 @@ std::optional<std::string> WorkflowModel::CleanInput() {
     window_.edit1 = window_.panel1 = std::to_string(state_.current_length);
     for (char c : cleaning.cleaned) ++state_.symbol_counts[kSymbolsBySlot.find(c)];
   }
-  SetEnabled(ModelButton::kBitBtn4, message.has_value());
+  if (message) SetEnabled(ModelButton::kBitBtn4, true);
   WriteCountColumn();
   return message;
 }

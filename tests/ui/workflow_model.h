@@ -27,6 +27,26 @@ inline constexpr std::string_view kModelTooLongMessage =
 // VisibleState::Enabled.
 enum class ModelButton { kBitBtn2, kBitBtn3, kBitBtn4, kBitBtn5, kBitBtn6 };
 
+// Where the keyboard focus is: a control of the tab order, in that order,
+// or the form itself, which holds it after a command disabled the focused
+// button.
+enum class ModelFocus {
+  kMemo1,
+  kMemo2,
+  kBitBtn3,
+  kBitBtn4,
+  kBitBtn1,
+  kBitBtn2,
+  kBitBtn5,
+  kBitBtn6,
+  kStringGrid1,
+  kForm
+};
+
+// The keys a random sequence presses at the focus. Letters and Space type
+// into a memo; W is "Wiederholen"'s mnemonic and C "Schließen"'s.
+enum class ModelKey { kTab, kBacktab, kEnter, kEscape, kSpace, kW, kC, kX, kAltW, kAltC };
+
 // What the window shows.
 struct ModelWindow {
   std::string memo1;
@@ -38,6 +58,12 @@ struct ModelWindow {
   std::array<std::string, kModelSymbolCount> counts;  // "Anzahl", rank order
   std::array<bool, 5> enabled = {false, true, true, false, false};
   std::string layout_caption{kModelGroupedCaption};
+  // The window opens with the focus in the input memo.
+  ModelFocus focus = ModelFocus::kMemo1;
+  // While the form holds the focus: the control that lost it, where Tab
+  // goes on from.
+  ModelFocus focus_left = ModelFocus::kMemo1;
+  bool closed = false;
 };
 
 // The CodingState as the model expects it.
@@ -80,9 +106,25 @@ class WorkflowModel {
   // A click on `button`: nothing while it is disabled. Returns the text of
   // the message box the command shows, if it shows one.
   std::optional<std::string> Press(ModelButton button);
+  // A click on "Schließen": the window closes.
+  void Close() { window_.closed = true; }
+
+  // Whether `control` can take the focus now (an enabled control).
+  bool CanTakeFocus(ModelFocus control) const;
+  // A mouse press on `control`: the focus moves there if it can take it.
+  void MousePress(ModelFocus control);
+  // `key` pressed wherever the focus is, with what it does there. A key
+  // that types into a memo is typed at the memo's end (the harness moves
+  // the cursor there first). Returns the text of a message box the command
+  // shows, if it shows one.
+  std::optional<std::string> Key(ModelKey key);
 
  private:
   void SetEnabled(ModelButton button, bool enabled);
+  void MoveFocus(bool forward);
+  // Presses the first enabled default button: "Eingabetext bereigen", then
+  // "Codesatz generieren".
+  std::optional<std::string> PressDefault();
   void ClearInput();
   std::optional<std::string> CleanInput();
   void GenerateCode();
