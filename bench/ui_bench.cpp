@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -246,6 +247,31 @@ BENCHMARK(BM_EvaluationOpen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->Repetitions(3);
+// How long the program is busy when it refuses an input, from the click on
+// "Eingabetext bereigen" until the "Achtung" box runs and is answered at its
+// first pass (the end of the command included): the time in which a close
+// request for the window is queued behind the box. Input 0 is the empty
+// input, the reference: the box alone. Run with
+// --benchmark_enable_random_interleaving=true to interleave the cases.
+void BM_RefusalUntilTheBoxAnswers(benchmark::State& bench) {
+  const std::size_t length = static_cast<std::size_t>(bench.range(0));
+  const std::string input(length, 'x');
+  bench.SetLabel(length == 0 ? "empty (reference)" : std::to_string(length) + " characters");
+  TimeInFreshWindow(bench, &input, [](ui::TForm1& form) {
+    QTimer::singleShot(0, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    form.BitBtn4->Click();
+  });
+}
+BENCHMARK(BM_RefusalUntilTheBoxAnswers)
+    ->Arg(0)
+    ->Arg(65535)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 
