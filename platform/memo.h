@@ -3,14 +3,21 @@
 // keeps it). Values the program writes are stored at once and reach the Qt
 // widget before the next paint (see pending_updates.h). Alt with a letter or
 // digit is a mnemonic and never types into the memo.
+//
+// It stays responsive whatever it holds: the wrap mode follows the text
+// after every change (memo_wrap.h), long paragraphs keep their layout
+// (memo_paragraphs.h), and a paste may be bounded (SetPasteLimit).
 #pragma once
 
 #include <QPlainTextEdit>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/memo_paragraphs.h"
 #include "platform/memo_text.h"
 #include "platform/pending_updates.h"
 
@@ -31,6 +38,14 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // The memo's lines at start (joined by CR LF).
   void SetLines(const std::vector<std::string>& lines);
 
+  // A paste or drop that would leave the text longer than `length`
+  // characters (counted as Text() counts them) is declined: the memo stays
+  // exactly as it was, and OnPasteTooLong runs once the event loop is back.
+  // A paste that does not lengthen the text is never declined. The program's
+  // own writes and typing are not bounded. No bound until set.
+  void SetPasteLimit(std::size_t length) { paste_limit_ = length; }
+  std::function<void()> OnPasteTooLong;
+
   void Sync() override;
 
  protected:
@@ -38,12 +53,22 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // applies to the text the program wrote last.
   bool event(QEvent* e) override;
   bool viewportEvent(QEvent* e) override;
+  // Every paste (Ctrl+V, Shift+Insert, the context menu) and every drop
+  // comes through here.
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  void OnUserEdit(int position, int chars_added);
+  void OnContentsChange(int position, int added);
+  void FollowWrapRule();
+  // True, after asking for OnPasteTooLong, when inserting `pasted` in place
+  // of `replaced` characters would lengthen the text past the paste limit.
+  bool DeclinesPaste(QStringView pasted, std::size_t replaced);
 
   MemoText text_;
+  MemoParagraphs paragraphs_;
+  std::size_t paste_limit_ = static_cast<std::size_t>(-1);
   bool syncing_ = false;
+  bool drop_checked_ = false;
 };
 
 }  // namespace platform

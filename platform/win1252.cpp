@@ -73,6 +73,52 @@ std::string ToWin1252Composed(QStringView text) {
 
 bool IsLineSeparator(char16_t c) { return c == kParagraphSeparator || c == kLineSeparator; }
 
+std::size_t MemoLength(QStringView text, std::size_t limit) {
+  // Composition joins a letter with a following combining mark, or a Hangul
+  // syllable with a following vowel or final jamo, so a line loses at most
+  // one character per such follower: without them the line's length is
+  // certain before it is composed.
+  const auto joins_before = [](char16_t c) {
+    return QChar(c).isMark() || (c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2);
+  };
+  const auto is_break = [](char16_t c) {
+    return c == u'\r' || c == u'\n' || IsLineSeparator(c) || c == 0xFDD0 || c == 0xFDD1;
+  };
+  std::size_t length = 0;  // of the lines before `line_start`
+  qsizetype line_start = 0;
+  std::size_t in_line = 0;  // characters of the line so far, uncomposed
+  std::size_t followers = 0;
+  bool marks = false;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const char16_t c = i < text.size() ? text[i].unicode() : u'\r';
+    if (i < text.size() && !is_break(c)) {
+      if (QChar::isLowSurrogate(c) && i > line_start &&
+          QChar::isHighSurrogate(text[i - 1].unicode())) {
+        continue;  // the second half of a pair
+      }
+      ++in_line;
+      if (joins_before(c)) {
+        ++followers;
+        marks = marks || QChar(c).isMark();
+      }
+      if (length + in_line - followers > limit) return limit + 1;
+      continue;
+    }
+    // Only a line with a combining mark is composed (ToWin1252).
+    length += marks ? ToWin1252(text.sliced(line_start, i - line_start)).size() : in_line;
+    if (i < text.size()) {
+      length += 2;
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    }
+    if (length > limit) return limit + 1;
+    line_start = i + 1;
+    in_line = 0;
+    followers = 0;
+    marks = false;
+  }
+  return length;
+}
+
 std::string FromDocumentText(QStringView raw) {
   std::string result;
   result.reserve(static_cast<std::size_t>(raw.size()));

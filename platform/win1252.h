@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ bool IsLineSeparator(char16_t c);
 // A QTextDocument's raw text (toRawText(), which unlike toPlainText() keeps
 // a no-break space) with every line separator as CR LF.
 std::string FromDocumentText(QStringView raw);
+
+// The length `text` has in the program's characters once a memo holds it,
+// as FromDocumentText reads it back: a line break of any kind counts two (CR
+// LF), whether CR LF, CR, LF, U+2029, U+2028 or one of the two frame marks
+// U+FDD0 and U+FDD1 that a text document also takes for paragraph breaks; a
+// surrogate pair counts one; a line with combining marks is composed first.
+// Stops as soon as the length is certain to exceed `limit`, without reading
+// or converting the rest, and then returns limit + 1.
+std::size_t MemoLength(QStringView text, std::size_t limit);
 
 // The code point of one Windows-1252 byte, and back (nullopt-like: returns
 // false when `code_point` has no Windows-1252 byte).

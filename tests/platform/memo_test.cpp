@@ -3,14 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
 
+#include "platform/memo_paragraphs.h"
+#include "platform/memo_wrap.h"
 #include "platform/pending_updates.h"
 #include "platform/win1252.h"
 
@@ -32,6 +43,12 @@ class MemoTest : public ::testing::Test {
     memo_.setTextCursor(cursor);
   }
   std::string WidgetText() const { return ToWin1252(memo_.document()->toRawText()); }
+  static std::string Repeat(std::string_view unit, std::size_t length) {
+    std::string text;
+    while (text.size() < length) text += unit;
+    text.resize(length);
+    return text;
+  }
 
   TMemo memo_{nullptr};
 };
@@ -137,22 +154,145 @@ TEST_F(MemoTest, TypingAfterAPendingProgramWriteEditsTheWrittenText) {
   EXPECT_EQ(WidgetText(), "xneu");
 }
 
-TEST_F(MemoTest, WrapsAnywhereOnlyWhenTheTextHasNoBreakOpportunity) {
+TEST_F(MemoTest, ProgramWritesGetTheWrapModeOfTheirLongestRuns) {
+  constexpr std::size_t kLongest = kLongestWordWrappedRun;
   const struct {
     const char* name;
     std::string text;
     QTextOption::WrapMode mode;
   } kCases[] = {
-      {"code block", std::string(2000, '0'), QTextOption::WrapAnywhere},
-      {"code groups", "001 0010 000 ", QTextOption::WrapAtWordBoundaryOrAnywhere},
-      {"lines without spaces", "ABC\r\nDEF", QTextOption::WrapAtWordBoundaryOrAnywhere},
-      {"empty", "", QTextOption::WrapAnywhere},
+      {"code block at the longest run", std::string(kLongest, '0'),
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"code block one longer", std::string(kLongest + 1, '0'), QTextOption::WrapAnywhere},
+      {"the longest code groups", Repeat("010001 ", 458738),
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"the longest code block", std::string(393204, '1'), QTextOption::WrapAnywhere},
+      {"two long runs in one paragraph", std::string(7072, 'a') + " " + std::string(7072, 'a'),
+       QTextOption::WrapAnywhere},
+      {"two long runs in two paragraphs",
+       std::string(kLongest, 'a') + "\r\n" + std::string(kLongest, 'a'),
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"a long run joined by no-break spaces", Repeat("abcdefghi\xA0", kLongest + 1),
+       QTextOption::WrapAnywhere},
+      {"empty", "", QTextOption::WrapAtWordBoundaryOrAnywhere},
   };
   for (const auto& c : kCases) {
     memo_.SetText(c.text);
     PendingUpdates::Instance().FlushAll();
     EXPECT_EQ(memo_.wordWrapMode(), c.mode) << c.name;
+    EXPECT_EQ(memo_.Text(), c.text) << c.name;
   }
+}
+
+// Typing, deleting, undo, redo and pastes: after each, the mode is the rule's
+// for the text as it stands, and the text reads back as edited.
+TEST_F(MemoTest, EveryKindOfEditLeavesTheWrapModeOfTheRule) {
+  constexpr auto kWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+  constexpr auto kAnywhere = QTextOption::WrapAnywhere;
+  const std::string half(5000, '0');
+  ShowInWidget(half + "0" + half);
+  ASSERT_EQ(memo_.wordWrapMode(), kAnywhere);
+
+  MoveCursorTo(5000);
+  QTest::keyClick(&memo_, Qt::Key_Space);
+  EXPECT_EQ(memo_.wordWrapMode(), kWords) << "a space splits the run";
+  EXPECT_EQ(memo_.Text(), half + " 0" + half);
+
+  QTest::keyClick(&memo_, Qt::Key_Backspace);
+  EXPECT_EQ(memo_.wordWrapMode(), kAnywhere) << "the space deleted again";
+  memo_.undo();
+  EXPECT_EQ(memo_.wordWrapMode(), kWords) << "undo";
+  memo_.redo();
+  EXPECT_EQ(memo_.wordWrapMode(), kAnywhere) << "redo";
+  EXPECT_EQ(memo_.Text(), half + "0" + half);
+
+  QGuiApplication::clipboard()->setText("kurze W\u00F6rter");
+  QTest::keyClick(&memo_, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&memo_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo_.wordWrapMode(), kWords) << "a paste over everything";
+
+  QGuiApplication::clipboard()->setText(QString(12000, u'x'));
+  QTest::keyClick(&memo_, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(&memo_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo_.wordWrapMode(), kAnywhere) << "a long run pasted at the end";
+
+  MoveCursorTo(static_cast<int>(std::string("kurze W\xF6rter").size()) + 6000);
+  QTest::keyClick(&memo_, Qt::Key_Return);
+  EXPECT_EQ(memo_.wordWrapMode(), kWords) << "a line break splits the run";
+  QTest::keyClick(&memo_, Qt::Key_Backspace);
+  EXPECT_EQ(memo_.wordWrapMode(), kAnywhere) << "the paragraphs joined again";
+  EXPECT_EQ(memo_.Text(), "kurze W\xF6rter" + std::string(12000, 'x'));
+}
+
+// The rule is applied while Qt signals a change, before Qt lays it out: a
+// long run is never laid out with word wrap, not even once.
+TEST_F(MemoTest, WrapModeIsChosenBeforeQtLaysTheChangeOut) {
+  ShowInWidget("Ein paar W\xF6rter");
+  std::vector<QTextOption::WrapMode> modes_seen;
+  QObject::connect(memo_.document(), &QTextDocument::contentsChange,
+                   [this, &modes_seen] { modes_seen.push_back(memo_.wordWrapMode()); });
+  QGuiApplication::clipboard()->setText(QString(30000, u'0'));
+  QTest::keyClick(&memo_, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_FALSE(modes_seen.empty());
+  for (QTextOption::WrapMode mode : modes_seen) EXPECT_EQ(mode, QTextOption::WrapAnywhere);
+  EXPECT_EQ(memo_.document()->firstBlock().layout()->textOption().wrapMode(),
+            QTextOption::WrapAnywhere);
+}
+
+// The memo keeps its count of costly paragraphs as changes come; after every
+// one of many random edits it must agree with a count from scratch.
+TEST_F(MemoTest, WrapModeAgreesWithAFullCountAfterRandomEdits) {
+  std::mt19937 random(20260622);
+  const auto below = [&random](int n) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+  };
+  const QString pieces[] = {"Wort ", " ", "\n", "\t", QString(u'\u2028'), "a\u00A0b"};
+  for (int step = 0; step < 400; ++step) {
+    QTextCursor cursor(memo_.document());
+    const int length = memo_.document()->characterCount() - 1;
+    cursor.setPosition(below(length + 1));
+    switch (below(5)) {
+      case 0:
+      case 1: {
+        QString text;
+        for (int i = below(4); i >= 0; --i) {
+          text += below(3) == 0 ? QString(1 + below(kLongestWordWrappedRun / 2), u'x')
+                                : pieces[below(static_cast<int>(std::size(pieces)))];
+        }
+        cursor.insertText(text);
+        break;
+      }
+      case 2:
+        cursor.setPosition(std::min(length, cursor.position() + below(8000)),
+                           QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        break;
+      case 3: memo_.undo(); break;
+      default: memo_.redo(); break;
+    }
+    bool affordable = true;
+    for (QTextBlock block = memo_.document()->firstBlock(); block.isValid(); block = block.next()) {
+      const QString text = block.text();
+      affordable =
+          affordable && WordWrapAffordable(WordWrapCost(std::u16string_view(
+                            QStringView(text).utf16(), static_cast<std::size_t>(text.size()))));
+      ASSERT_EQ(block.layout()->cacheEnabled(), block.length() >= kCachedParagraphLength)
+          << "step " << step << ", paragraph " << block.blockNumber();
+    }
+    ASSERT_EQ(memo_.wordWrapMode(),
+              affordable ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere)
+        << "step " << step;
+  }
+}
+
+TEST_F(MemoTest, TextRunsLeftToRightWhateverItHolds) {
+  ShowInWidget(std::string(20000, '1'));
+  QGuiApplication::clipboard()->setText(QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD"));
+  QTest::keyClick(&memo_, Qt::Key_V, Qt::ControlModifier);
+  memo_.SetText("001 0010 ");
+  PendingUpdates::Instance().FlushAll();
+  EXPECT_EQ(memo_.document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+  EXPECT_EQ(memo_.document()->firstBlock().layout()->textOption().textDirection(), Qt::LeftToRight);
 }
 
 TEST_F(MemoTest, CodeGroupsBreakBetweenGroups) {
@@ -172,14 +312,23 @@ TEST_F(MemoTest, CodeGroupsBreakBetweenGroups) {
   }
 }
 
-TEST_F(MemoTest, TypingASpaceIntoACodeBlockTurnsWordWrapBackOn) {
-  ShowInWidget("0000000000");
-  ASSERT_EQ(memo_.wordWrapMode(), QTextOption::WrapAnywhere);
-  MoveCursorTo(5);
-  QTest::keyClick(&memo_, Qt::Key_Space);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(memo_.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-  EXPECT_EQ(memo_.Text(), "00000 00000");
+// Long paragraphs keep their shaped layout, so that a paint or a caret blink
+// does not shape them again; short ones do not need to.
+TEST_F(MemoTest, LongParagraphsKeepTheirLayout) {
+  const std::string long_line(kCachedParagraphLength, 'x');
+  ShowInWidget("kurz\r\n" + long_line);
+  EXPECT_FALSE(memo_.document()->findBlockByNumber(0).layout()->cacheEnabled());
+  EXPECT_TRUE(memo_.document()->findBlockByNumber(1).layout()->cacheEnabled());
+  MoveCursorTo(2);
+  QTest::keyClick(&memo_, Qt::Key_Return);  // the line break makes a new paragraph
+  QTest::keyClick(&memo_, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(&memo_, Qt::Key_Y);
+  EXPECT_TRUE(memo_.document()->lastBlock().layout()->cacheEnabled());
+  QTest::keyClick(&memo_, Qt::Key_Home);
+  QTest::keyClick(&memo_, Qt::Key_Backspace);  // joins "rz" and the long line
+  EXPECT_EQ(memo_.Text(), "ku\r\nrz" + long_line + "y");
+  EXPECT_TRUE(memo_.document()->lastBlock().layout()->cacheEnabled());
+  EXPECT_FALSE(memo_.document()->firstBlock().layout()->cacheEnabled());
 }
 
 TEST_F(MemoTest, ContextMenuIsGerman) {
@@ -188,6 +337,173 @@ TEST_F(MemoTest, ContextMenuIsGerman) {
   for (const QAction* action : menu->actions()) texts << action->text().section(u'\t', 0, 0);
   EXPECT_TRUE(texts.contains("&Kopieren")) << texts.join('|').toStdString();
   EXPECT_TRUE(texts.contains(QString::fromUtf8("Einf&ügen"))) << texts.join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A paste bounded by the memo's paste limit, through every way a user
+// pastes: the memo takes the text as it stands or stays exactly as it was.
+class MemoPasteTest : public ::testing::Test {
+ protected:
+  enum class PasteBy { kCtrlV, kShiftInsert, kContextMenu, kDrop };
+
+  MemoPasteTest() {
+    memo_.resize(300, 120);
+    memo_.OnPasteTooLong = [this] { ++declined_; };
+  }
+
+  void Show(std::string_view text) {
+    memo_.SetText(text);
+    PendingUpdates::Instance().FlushAll();
+  }
+  void Select(int anchor, int position) {
+    QTextCursor cursor = memo_.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    memo_.setTextCursor(cursor);
+  }
+  void Paste(const QString& text, PasteBy by) {
+    if (by == PasteBy::kDrop) {
+      QMimeData dropped;
+      dropped.setText(text);
+      // Qt delivers a drop only where the drag entered.
+      QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(memo_.viewport(), &enter);
+      QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(memo_.viewport(), &drop);
+      return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    switch (by) {
+      case PasteBy::kCtrlV: QTest::keyClick(&memo_, Qt::Key_V, Qt::ControlModifier); break;
+      case PasteBy::kShiftInsert: QTest::keyClick(&memo_, Qt::Key_Insert, Qt::ShiftModifier); break;
+      default: {
+        const std::unique_ptr<QMenu> menu(memo_.createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+          if (action->text().startsWith(QString::fromUtf8("Einf&ügen"))) action->trigger();
+        }
+      }
+    }
+  }
+
+  // Everything of the memo a paste could change.
+  struct State {
+    std::string text;
+    int position;
+    int anchor;
+    int undo_steps;
+    int redo_steps;
+    bool modified;
+    QTextOption::WrapMode mode;
+    bool operator==(const State&) const = default;
+  };
+  State Snapshot() const {
+    return {memo_.Text(),
+            memo_.textCursor().position(),
+            memo_.textCursor().anchor(),
+            memo_.document()->availableUndoSteps(),
+            memo_.document()->availableRedoSteps(),
+            memo_.document()->isModified(),
+            memo_.wordWrapMode()};
+  }
+
+  TMemo memo_{nullptr};
+  int declined_ = 0;
+};
+
+TEST_F(MemoPasteTest, PasteIsTakenUpToTheLimitAndDeclinedBeyond) {
+  const struct {
+    const char* name;
+    std::string before;
+    int anchor;  // the selection the paste replaces
+    int position;
+    QString pasted;
+    std::size_t limit;
+    std::optional<std::string> after;  // nothing: declined
+  } kCases[] = {
+      {"fills up to the limit", "abc", 3, 3, "de", 5, "abcde"},
+      {"one past the limit", "abc", 3, 3, "def", 5, std::nullopt},
+      {"a line break counts two (CR LF)", "", 0, 0, "ab\ncd", 6, "ab\r\ncd"},
+      {"a line break past the limit", "", 0, 0, "ab\ncd", 5, std::nullopt},
+      {"CR LF is one line break", "", 0, 0, "ab\r\ncd", 6, "ab\r\ncd"},
+      {"a replaced selection makes room", "abcdef", 2, 6, "wxyz", 6, "abwxyz"},
+      {"a replaced selection not room enough", "abcdef", 2, 6, "vwxyz", 6, std::nullopt},
+      {"a shorter text over the limit is taken", "abcdefghij", 0, 8, "xy", 5, "xyij"},
+      {"a longer text over the limit is not", "abcdefghij", 10, 10, "k", 5, std::nullopt},
+      {"a composed umlaut counts one", "", 0, 0, QString::fromUtf16(u"a\u0308"), 1, "\xE4"},
+      {"an emoji counts one", "", 0, 0, QString::fromUtf16(u"\U0001F600"), 1, "?"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    memo_.SetPasteLimit(c.limit);
+    Show(c.before);
+    Select(c.anchor, c.position);
+    const State before = Snapshot();
+    declined_ = 0;
+    Paste(c.pasted, PasteBy::kCtrlV);
+    QCoreApplication::processEvents();
+    if (c.after) {
+      EXPECT_EQ(memo_.Text(), *c.after);
+      EXPECT_EQ(declined_, 0);
+    } else {
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(declined_, 1);
+    }
+  }
+}
+
+TEST_F(MemoPasteTest, DeclinedPasteLeavesMemoAndClipboardAsTheyWere) {
+  for (PasteBy by :
+       {PasteBy::kCtrlV, PasteBy::kShiftInsert, PasteBy::kContextMenu, PasteBy::kDrop}) {
+    SCOPED_TRACE(static_cast<int>(by));
+    memo_.SetPasteLimit(20);
+    Show("Ein Text, der bleibt");
+    QTest::keyClicks(&memo_, "!");  // an undo step of the user's own
+    Select(4, 8);
+    const State before = Snapshot();
+    declined_ = 0;
+    const QString too_long(1000000, u'x');
+    Paste(too_long, by);
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(declined_, 0) << "the handler runs only once the event loop is back";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(declined_, 1);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(memo_.toPlainText(), "!Ein Text, der bleibt");
+    if (by != PasteBy::kDrop) {
+      EXPECT_EQ(QGuiApplication::clipboard()->mimeData(), clipboard);
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), too_long);
+    }
+  }
+}
+
+TEST_F(MemoPasteTest, EveryPathTakesAPasteWithinTheLimit) {
+  for (PasteBy by :
+       {PasteBy::kCtrlV, PasteBy::kShiftInsert, PasteBy::kContextMenu, PasteBy::kDrop}) {
+    SCOPED_TRACE(static_cast<int>(by));
+    memo_.SetPasteLimit(12);
+    Show("");
+    declined_ = 0;
+    Paste("W\u00F6rter\nneu", by);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo_.Text(), "W\xF6rter\r\nneu");
+    EXPECT_EQ(declined_, 0);
+    EXPECT_TRUE(memo_.document()->isUndoAvailable());
+  }
+}
+
+// The limit bounds pastes only: the program's own writes and typing go on.
+TEST_F(MemoPasteTest, ProgramWritesAndTypingAreNotBounded) {
+  memo_.SetPasteLimit(3);
+  Show("abcdef");
+  QTest::keyClick(&memo_, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&memo_, "gh");
+  EXPECT_EQ(memo_.Text(), "abcdefgh");
+  EXPECT_EQ(declined_, 0);
 }
 
 }  // namespace

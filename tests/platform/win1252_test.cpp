@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <string>
 
 namespace platform {
@@ -121,6 +123,60 @@ TEST(DocumentTextTest, LineSeparatorsReadAsCrLf) {
   for (const auto& c : kCases) {
     EXPECT_EQ(FromDocumentText(QString::fromUtf16(c.raw)), c.expected) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// How long a pasted text is once a memo holds it, without pasting it: each
+// case also goes through a real text document and is read back from there.
+TEST(MemoLengthTest, CountsAsTheMemoReadsThePastedTextBack) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    std::size_t length;
+  } kCases[] = {
+      {"plain", u"Wort", 4},
+      {"empty", u"", 0},
+      {"CR LF is one line break of two", u"a\r\nb", 4},
+      {"a lone CR and a lone LF", u"a\rb\nc", 7},
+      {"LF CR are two line breaks", u"a\n\rb", 6},
+      {"paragraph and line separators", u"a\u2029b\u2028c", 7},
+      {"frame marks break paragraphs", u"a\uFDD0b\uFDD1c", 7},
+      {"a line break at the end", u"ab\r\n", 4},
+      {"a surrogate pair is one", u"\U0001F600x", 2},
+      {"lone surrogates are one each", u"\xD83D\xD83D\xDE00\xDE00", 3},
+      {"a mark composes with its letter", u"a\u0308b", 2},
+      {"a mark without a composed form", u"q\u0301", 2},
+      {"composition stops at a line break", u"a\n\u0308", 4},
+      {"Hangul jamo alone stay apart", u"\u1100\u1161", 2},
+      {"Hangul jamo compose beside a mark", u"\u1100\u1161\u0301", 2},
+      {"no-break space and tab", u"a\u00A0\tb", 4},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString text = QString::fromUtf16(c.text.data(), static_cast<qsizetype>(c.text.size()));
+    EXPECT_EQ(MemoLength(text, 1000), c.length);
+    QTextDocument document;
+    QTextCursor(&document).insertText(text);
+    EXPECT_EQ(FromDocumentText(document.toRawText()).size(), c.length);
+  }
+}
+
+TEST(MemoLengthTest, StopsOnceTheLengthPassesTheLimit) {
+  const QString ten_lines = QString("abcd\n").repeated(10);  // 60 as read back
+  EXPECT_EQ(MemoLength(ten_lines, 60), 60u);
+  EXPECT_EQ(MemoLength(ten_lines, 59), 60u);
+  EXPECT_EQ(MemoLength(ten_lines, 0), 1u);
+  // Composed or not, a line of marks cannot be shorter than its letters.
+  const QString umlauts = QString::fromUtf16(u"a\u0308").repeated(1000);
+  EXPECT_EQ(MemoLength(umlauts, 1000), 1000u);
+  EXPECT_EQ(MemoLength(umlauts, 999), 1000u);
+  // Far too long: the answer comes without reading the rest.
+  EXPECT_EQ(MemoLength(QString(50'000'000, u'x'), 458738), 458739u);
 }
 
 }  // namespace
