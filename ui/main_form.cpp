@@ -68,12 +68,21 @@ void TForm1::CreateControls() {
   Memo1->SetFont(CourierBold(16, kYellow));
   Memo1->SetLines(SampleText());
   Memo1->SetAccessibleName("Eingabetext");
+  // No more than the clean command accepts: a longer text would only be
+  // refused there, after the user waited for its paste.
+  Memo1->SetPasteLimit(coding::kMaxTextLength);
+  Memo1->OnPasteTooLong = [this] { Memo1PasteTooLong(); };
 
   Memo2 = new platform::TMemo(GroupBox1);
   Memo2->SetBounds(8, 224, 673, 137);
   Memo2->SetColor(kGreen);
   Memo2->SetFont(CourierBold(16, kWhite));
   Memo2->SetAccessibleName("Ausgabe-Code");
+  // The program writes up to the longest code string there; a user's text
+  // serves only as a length, and every length the layout switch can use
+  // (modulo 65,536) is shorter.
+  Memo2->SetPasteLimit(kLongestCodeString);
+  Memo2->OnPasteTooLong = [this] { Memo2PasteTooLong(); };
 
   Edit2 = new platform::TEdit(GroupBox2);
   Edit2->SetBounds(608, 24, 73, 26);
@@ -224,6 +233,9 @@ void TForm1::Auswertung1Click() {
 void TForm1::RefreshEvaluation() {
   if (evaluation_form_ && evaluation_form_->isVisible()) evaluation_form_->Refresh();
 }
+
+void TForm1::Memo1PasteTooLong() { workflow_->InputPasteTooLong(); }
+void TForm1::Memo2PasteTooLong() { workflow_->OutputPasteTooLong(); }
 
 void TForm1::FormCreate() {
   const char* const heads[kGridColumns] = {"Index", "Zeichen", "Anzahl", "Bin\xE4r"};

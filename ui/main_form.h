@@ -40,6 +40,8 @@ class TForm1 : public platform::TForm {
   void BitBtn6Click();
   void PopupMenu1Popup();
   void Auswertung1Click();
+  void Memo1PasteTooLong();
+  void Memo2PasteTooLong();
 
   // Controls, owned by their Qt parents.
   platform::TPanel* Panel1;

@@ -96,6 +96,10 @@ void Workflow::ResetAll() {
       "ckgesetzt");
 }
 
+void Workflow::InputPasteTooLong() { ShowAttention(kTooLongMessage); }
+
+void Workflow::OutputPasteTooLong() { ShowAttention(kOutputTooLongMessage); }
+
 void Workflow::ShowAttention(std::string_view message) {
   platform::Application->NormalizeTopMosts();
   platform::Application->MessageBox(message, kAttentionCaption, platform::MB_OK);

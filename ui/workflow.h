@@ -8,6 +8,7 @@
 // status bar, which shows the same numbers.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/coding.h"
@@ -40,7 +41,23 @@ inline constexpr std::string_view kTooLongMessage =
     "Der Eingabetext ist zu lang: h\xF6"
     "chstens 65534 Zeichen, auch nach dem Ausschreiben "
     "der Ziffern und Umlaute!";
+// A paste into the output memo that would leave it longer than the longest
+// code string the program writes there (kLongestCodeString).
+inline constexpr std::string_view kOutputTooLongMessage =
+    "Der eingef\xFCgte Text ist zu lang: das Ausgabefeld fasst h\xF6"
+    "chstens 458738 Zeichen!";
 inline constexpr std::string_view kAttentionCaption = "Achtung";
+
+// The longest code string: every symbol with the longest code, each code
+// followed by its space. The output memo takes pastes up to this length.
+inline constexpr std::size_t kLongestCodeString = [] {
+  std::size_t longest_code = 0;
+  for (const coding::CodeEntry& entry : coding::CodeTable) {
+    if (entry.Code.size() > longest_code) longest_code = entry.Code.size();
+  }
+  return coding::kMaxTextLength * (longest_code + 1);
+}();
+static_assert(kLongestCodeString == 458738, "kOutputTooLongMessage names the bound");
 
 inline constexpr int kCountColumn = 2;
 inline constexpr int kCleanedCountPanel = 1;
@@ -55,6 +72,12 @@ class Workflow {
   void GenerateCode();
   void SwitchLayout();
   void ResetAll();
+
+  // A paste the memo declined because it would leave the memo too long:
+  // the message box says why. The input memo takes no more than the clean
+  // command accepts, the output memo no more than the longest code string.
+  void InputPasteTooLong();
+  void OutputPasteTooLong();
 
  private:
   void ShowAttention(std::string_view message);

@@ -594,7 +594,8 @@ class RandomSequenceTest : public FormTest {
     }
   }
 
-  void Edit(const Action& a, WorkflowModel& model) {
+  // Returns the message of the box a declined paste opens.
+  std::optional<std::string> Edit(const Action& a, WorkflowModel& model) {
     QPlainTextEdit* memo = MemoOf(a);
     const ModelFocus memo_focus =
         a.kind == ActionKind::kEditOutput ? ModelFocus::kMemo2 : ModelFocus::kMemo1;
@@ -634,7 +635,17 @@ class RandomSequenceTest : public FormTest {
         QTest::keyClick(memo, a.entry == Entry::kPasteAtEnd ? Qt::Key_End : Qt::Key_A,
                         Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-        memo_text = a.entry == Entry::kPasteAtEnd ? memo_text + as_read : as_read;
+        {
+          const std::string after = a.entry == Entry::kPasteAtEnd ? memo_text + as_read : as_read;
+          const bool output = memo == form_->Memo2;
+          if (after.size() > (output ? kModelOutputPasteBound : kModelInputPasteBound) &&
+              after.size() > memo_text.size()) {
+            // Declined; the box opens once the event loop runs.
+            QCoreApplication::processEvents();
+            return std::string(output ? kModelOutputTooLongMessage : kModelTooLongMessage);
+          }
+          memo_text = after;
+        }
         break;
       case Entry::kSetPlainText:
       case Entry::kInsertAtEnd:
@@ -655,6 +666,7 @@ class RandomSequenceTest : public FormTest {
         memo_text = as_read;
         break;
     }
+    return std::nullopt;
   }
 
   // Carries out `a` on the window and on the model; returns what differs
@@ -671,7 +683,12 @@ class RandomSequenceTest : public FormTest {
     switch (a.kind) {
       case ActionKind::kEditInput:
       case ActionKind::kLongInput:
-      case ActionKind::kEditOutput: Edit(a, model); break;
+      case ActionKind::kEditOutput:
+        if (const auto message = Edit(a, model)) {
+          expected_boxes.push_back("Achtung: " + *message);
+          ++boxes_[1];
+        }
+        break;
       case ActionKind::kPress: {
         QWidget* button = WidgetOf(a.button);
         // A press moves the focus to an enabled button, then its click

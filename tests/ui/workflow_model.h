@@ -23,6 +23,15 @@ inline constexpr std::string_view kModelTooLongMessage =
     "chstens 65534 Zeichen, auch nach dem Ausschreiben "
     "der Ziffern und Umlaute!";
 
+// A paste is declined when it would leave a memo longer than its bound (and
+// longer than before): the input memo's is the length limit, the output
+// memo's the longest code string, 65,534 groups of a 6-bit code and a space.
+inline constexpr std::uint64_t kModelInputPasteBound = kModelLengthLimit;
+inline constexpr std::uint64_t kModelOutputPasteBound = 65534 * 7;
+inline constexpr std::string_view kModelOutputTooLongMessage =
+    "Der eingef\xFCgte Text ist zu lang: das Ausgabefeld fasst h\xF6"
+    "chstens 458738 Zeichen!";
+
 // The buttons the workflow enables and disables, in the order of
 // VisibleState::Enabled.
 enum class ModelButton { kBitBtn2, kBitBtn3, kBitBtn4, kBitBtn5, kBitBtn6 };
