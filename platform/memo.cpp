@@ -152,6 +152,13 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     return;
   }
   if (DeclinesPaste(text, MemoLength(textCursor().selectedText(), kUnbounded))) return;
+  // A pasted paragraph too costly to word-wrap stays so in the memo: break
+  // anywhere before Qt inserts it, so that it is laid out once, not again
+  // when the change is weighed.
+  if (!WordWrapAffordable(LargestWordWrapCost(
+          std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size()))))) {
+    setWordWrapMode(QTextOption::WrapAnywhere);
+  }
   // Qt reads a clipboard's data anew on every read: hand on the text read.
   QMimeData plain;
   plain.setText(text);

@@ -38,22 +38,45 @@ std::uint64_t WordWrapCost(std::u16string_view paragraph) {
   return cost.Finish();
 }
 
-std::uint64_t LargestWordWrapCost(std::string_view text) {
+namespace {
+
+// The largest cost among the paragraphs of `text`, whose characters are
+// UTF-16 units once `to_utf16` maps them and which `ends_paragraph` splits.
+template <class Char, class ToUtf16, class EndsParagraph>
+std::uint64_t LargestCost(std::basic_string_view<Char> text, ToUtf16 to_utf16,
+                          EndsParagraph ends_paragraph) {
   std::uint64_t largest = 0;
   RunCost cost;
-  for (char c : text) {
-    if (c == '\r' || c == '\n') {
+  for (Char c : text) {
+    const char16_t unit = to_utf16(c);
+    if (ends_paragraph(unit)) {
       const std::uint64_t paragraph = cost.Finish();
       if (paragraph > largest) largest = paragraph;
       cost = RunCost();
     } else {
-      // Every other byte is one UTF-16 unit, and none of the three
-      // separators is a Windows-1252 byte but the space and the tab.
-      cost.Add(static_cast<char16_t>(static_cast<unsigned char>(c)));
+      cost.Add(unit);
     }
   }
   const std::uint64_t last = cost.Finish();
   return last > largest ? last : largest;
+}
+
+}  // namespace
+
+std::uint64_t LargestWordWrapCost(std::string_view text) {
+  // The units only serve to find spaces, tabs and line breaks, which are the
+  // same bytes in Windows-1252.
+  return LargestCost(
+      text, [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); },
+      [](char16_t c) { return c == u'\r' || c == u'\n'; });
+}
+
+std::uint64_t LargestWordWrapCost(std::u16string_view text) {
+  return LargestCost(
+      text, [](char16_t c) { return c; },
+      [](char16_t c) {
+        return c == u'\r' || c == u'\n' || c == u'\u2029' || c == u'\uFDD0' || c == u'\uFDD1';
+      });
 }
 
 }  // namespace platform

@@ -48,6 +48,11 @@ std::uint64_t WordWrapCost(std::u16string_view paragraph);
 // CR, LF and CR LF each end a paragraph, as setPlainText breaks them).
 std::uint64_t LargestWordWrapCost(std::string_view text);
 
+// The largest word-wrap cost among the paragraphs that `text` (UTF-16) makes
+// when it is pasted: CR LF, CR, LF, U+2029 and the frame marks U+FDD0 and
+// U+FDD1 end a paragraph, as a text document's insertion breaks them.
+std::uint64_t LargestWordWrapCost(std::u16string_view text);
+
 // True when a paragraph of this cost is word-wrapped.
 constexpr bool WordWrapAffordable(std::uint64_t cost) {
   return cost <= kLongestWordWrappedRun * kLongestWordWrappedRun;

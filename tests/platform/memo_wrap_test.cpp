@@ -51,6 +51,23 @@ TEST(MemoWrapTest, LargestCostIsThatOfTheWorstParagraph) {
   for (const auto& c : kCases) EXPECT_EQ(LargestWordWrapCost(c.text), c.largest) << c.name;
 }
 
+// A pasted text breaks into paragraphs where a text document's insertion
+// breaks it.
+TEST(MemoWrapTest, LargestCostOfAPasteIsThatOfItsWorstParagraph) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    std::uint64_t largest;
+  } kCases[] = {
+      {"CR LF", u"abc\r\nde", 9},
+      {"lone CR and LF", u"ab\rabcd\nabc", 16},
+      {"paragraph separator", u"abc\u2029abcd", 16},
+      {"frame marks", u"abcde\uFDD0abc\uFDD1a", 25},
+      {"a line separator only ends a run", u"abc\u2028abcd", 9 + 16},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(LargestWordWrapCost(c.text), c.largest) << c.name;
+}
+
 TEST(MemoWrapTest, BudgetIsOneRunOfTheLongestWordWrappedLength) {
   const std::string longest(kLongestWordWrappedRun, '0');
   EXPECT_TRUE(WordWrapAffordable(LargestWordWrapCost(longest)));

@@ -1,0 +1,337 @@
+// The memos as a user meets them: a paste, a keystroke, the first space into
+// a long unbroken text, the processor time while idle. Each interaction on
+// the real window is set beside the same on a plain QPlainTextEdit in a
+// window of its own, configured as a plain box would be for that text: same
+// size and font, vertical scroll bar, word wrap, or breaking anywhere for a
+// text without spaces. Project and reference alternate within every
+// repetition, the first of the two changing from one repetition to the next,
+// because the machines are shared and noisy. Each repetition reports both
+// times (project_ms, reference_ms) and their ratio; the statistics over the
+// repetitions give the median ratio and its spread (min, p25, p75, max).
+//
+// Times include the layout and the paint that follow, as processing the
+// events after the action gives them. Offscreen unless QT_QPA_PLATFORM says
+// otherwise.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/coding.h"
+#include "platform/application.h"
+#include "platform/font.h"
+#include "platform/pending_updates.h"
+#include "platform/win1252.h"
+#include "ui/main_form.h"
+
+namespace {
+
+void Settle() {
+  platform::PendingUpdates::Instance().FlushAll();
+  QCoreApplication::processEvents();
+}
+
+double Millis(const std::function<void()>& action) {
+  QElapsedTimer timer;
+  timer.start();
+  action();
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// Processor time of the whole process, user and system, in milliseconds.
+double CpuMillis() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Closes the message box that a declined paste opens, once it is up.
+void AnswerNextBox() {
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+}
+
+std::string Unbroken(std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += "abcdefghijklmnopqrstuvwxyz";
+  text.resize(length);
+  return text;
+}
+
+std::string Worded(std::size_t length) {
+  static const char* const kWords[] = {"Wort",
+                                       "Haus",
+                                       "Sonne",
+                                       "Kraftfahrzeug",
+                                       "und",
+                                       "der",
+                                       "Stra\xDF"
+                                       "e",
+                                       "Zeitung",
+                                       "gestern",
+                                       "Bundesregierung",
+                                       "ein",
+                                       "mit"};
+  std::string text;
+  for (std::size_t i = 0; text.size() < length; ++i) {
+    text += kWords[(i * 7) % std::size(kWords)];
+    text += ' ';
+  }
+  text.resize(length);
+  return text;
+}
+
+// The real window and, beside it, a plain box of the memos' size and font.
+struct Windows {
+  ui::CodingState state;
+  ui::TForm1 form{state};
+  QPlainTextEdit plain;
+
+  Windows() {
+    form.FormCreate();
+    form.show();
+    plain.setFont(platform::ToQFont({"Courier New", 16, true, false, QColor()}));
+    plain.resize(form.Memo1->size());
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain.show();
+    Settle();
+  }
+  // The plain box as a user would set it up for `text`.
+  void ConfigurePlainFor(const std::string& text) {
+    plain.setWordWrapMode(text.find(' ') == std::string::npos
+                              ? QTextOption::WrapAnywhere
+                              : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+  void Activate(QWidget* window, QWidget* focus) {
+    window->activateWindow();
+    // The caret blinks only in the active window.
+    if (!QTest::qWaitForWindowActive(window)) std::fprintf(stderr, "window not active\n");
+    focus->setFocus();
+    Settle();
+  }
+};
+
+Windows& TheWindows() {
+  static auto* windows = new Windows;
+  return *windows;
+}
+
+// Runs `project` and `reference` (each returning its milliseconds) in
+// alternating order and reports both and their ratio.
+void ReportPair(benchmark::State& bench, const std::function<double()>& project,
+                const std::function<double()>& reference) {
+  static bool project_first = true;
+  double project_ms = 0;
+  double reference_ms = 0;
+  if (project_first) {
+    project_ms = project();
+    reference_ms = reference();
+  } else {
+    reference_ms = reference();
+    project_ms = project();
+  }
+  project_first = !project_first;
+  bench.SetIterationTime(project_ms / 1e3);
+  bench.counters["project_ms"] = project_ms;
+  bench.counters["reference_ms"] = reference_ms;
+  bench.counters["ratio"] = reference_ms > 0 ? project_ms / reference_ms : 0;
+}
+
+double Quantile(const std::vector<double>& values, double q) {
+  std::vector<double> sorted = values;
+  std::sort(sorted.begin(), sorted.end());
+  const double at = q * static_cast<double>(sorted.size() - 1);
+  const auto below = static_cast<std::size_t>(at);
+  const std::size_t above = std::min(below + 1, sorted.size() - 1);
+  return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
+}
+
+template <class Bench>
+Bench* WithSpread(Bench* bench) {
+  return bench
+      ->ComputeStatistics("min", [](const std::vector<double>& v) { return Quantile(v, 0); })
+      ->ComputeStatistics("p25", [](const std::vector<double>& v) { return Quantile(v, 0.25); })
+      ->ComputeStatistics("p75", [](const std::vector<double>& v) { return Quantile(v, 0.75); })
+      ->ComputeStatistics("max", [](const std::vector<double>& v) { return Quantile(v, 1); });
+}
+
+// Ctrl+V of a text into the emptied input memo; a text longer than the
+// memo's bound is declined, with its message box opened and closed.
+void BM_Paste(benchmark::State& bench) {
+  const auto length = static_cast<std::size_t>(bench.range(0));
+  const bool words = bench.range(1) != 0;
+  const std::string text = words ? Worded(length) : Unbroken(length);
+  const QString pasted = platform::ToQString(text);
+  bench.SetLabel(words ? "with words" : "without spaces");
+  Windows& w = TheWindows();
+  for (auto _ : bench) {
+    ReportPair(
+        bench,
+        [&] {
+          w.form.Memo1->Clear();
+          w.Activate(&w.form, w.form.Memo1);
+          QGuiApplication::clipboard()->setText(pasted);
+          return Millis([&] {
+            QTest::keyClick(w.form.Memo1, Qt::Key_V, Qt::ControlModifier);
+            AnswerNextBox();
+            Settle();
+          });
+        },
+        [&] {
+          w.plain.clear();
+          w.ConfigurePlainFor(text);
+          w.Activate(&w.plain, &w.plain);
+          QGuiApplication::clipboard()->setText(pasted);
+          return Millis([&] {
+            QTest::keyClick(&w.plain, Qt::Key_V, Qt::ControlModifier);
+            Settle();
+          });
+        });
+  }
+}
+BENCHMARK(BM_Paste)
+    ->Args({coding::kMaxTextLength, 0})
+    ->Args({coding::kMaxTextLength, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      WithSpread(b->Unit(benchmark::kMillisecond)
+                     ->UseManualTime()
+                     ->Iterations(1)
+                     ->Repetitions(9)
+                     ->ReportAggregatesOnly());
+    });
+
+// One key typed into the middle of the input memo holding 65,534 characters
+// without a space: a letter, or the first space.
+void BM_KeyIntoUnbrokenText(benchmark::State& bench) {
+  const bool space = bench.range(0) != 0;
+  const std::string text = Unbroken(coding::kMaxTextLength);
+  const QString shown = platform::ToQString(text);
+  const Qt::Key key = space ? Qt::Key_Space : Qt::Key_X;
+  bench.SetLabel(space ? "the first space" : "a letter");
+  Windows& w = TheWindows();
+  const auto to_middle = [](QPlainTextEdit& edit) {
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(edit.document()->characterCount() / 2);
+    edit.setTextCursor(cursor);
+  };
+  for (auto _ : bench) {
+    ReportPair(
+        bench,
+        [&] {
+          w.form.Memo1->SetText(text);
+          w.Activate(&w.form, w.form.Memo1);
+          to_middle(*w.form.Memo1);
+          return Millis([&] {
+            QTest::keyClick(w.form.Memo1, key);
+            Settle();
+          });
+        },
+        [&] {
+          w.ConfigurePlainFor(text);
+          w.plain.setPlainText(shown);
+          w.Activate(&w.plain, &w.plain);
+          to_middle(w.plain);
+          return Millis([&] {
+            QTest::keyClick(&w.plain, key);
+            Settle();
+          });
+        });
+  }
+}
+BENCHMARK(BM_KeyIntoUnbrokenText)->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark* b) {
+  WithSpread(b->Unit(benchmark::kMillisecond)
+                 ->UseManualTime()
+                 ->Iterations(1)
+                 ->Repetitions(9)
+                 ->ReportAggregatesOnly());
+});
+
+// Processor time over 5 s while the user does nothing, the caret blinking
+// in a memo that holds one long line: the longest texts the memos take,
+// since longer pastes are declined. The output memo with the longest code
+// string (grouped, and as one block of digits), the input memo with 65,534
+// characters without a space.
+void BM_IdleCpuOverFiveSeconds(benchmark::State& bench) {
+  const int which = static_cast<int>(bench.range(0));
+  std::string text;
+  switch (which) {
+    case 0: {
+      while (text.size() < ui::kLongestCodeString) text += "010001 ";
+      bench.SetLabel("output memo, 458,738 grouped");
+      break;
+    }
+    case 1:
+      text = std::string(ui::kLongestCodeString / 7 * 6, '1');
+      bench.SetLabel("output memo, 393,204 block");
+      break;
+    default: text = Unbroken(coding::kMaxTextLength); bench.SetLabel("input memo, 65,534 unbroken");
+  }
+  Windows& w = TheWindows();
+  platform::TMemo* memo = which == 2 ? w.form.Memo1 : w.form.Memo2;
+  const auto idle = [] {
+    const double before = CpuMillis();
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return CpuMillis() - before;
+  };
+  for (auto _ : bench) {
+    ReportPair(
+        bench,
+        [&] {
+          memo->SetText(text);
+          w.Activate(&w.form, memo);
+          return idle();
+        },
+        [&] {
+          w.ConfigurePlainFor(text);
+          w.plain.setPlainText(platform::ToQString(text));
+          w.Activate(&w.plain, &w.plain);
+          return idle();
+        });
+  }
+  memo->Clear();
+  w.plain.clear();
+}
+BENCHMARK(BM_IdleCpuOverFiveSeconds)
+    ->DenseRange(0, 2)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      WithSpread(b->Unit(benchmark::kMillisecond)
+                     ->UseManualTime()
+                     ->Iterations(1)
+                     ->Repetitions(3)
+                     ->ReportAggregatesOnly());
+    });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  platform::TApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
