@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Times the program's start, from exec to its first painted window, beside a
+# minimal Qt Widgets window built and started the same way
+# (bench/minimal_window.cpp). Both run with bench/startup_probe.cpp preloaded,
+# which ends a program once its first window is painted and tells when. The
+# two alternate, run after run, since the machines are shared and noisy; the
+# report gives each one's median and the median and spread of the ratio
+# program / minimal over the pairs.
+#
+# Usage: scripts/measure-startup.sh <build-dir> [pairs]
+#   <build-dir> is configured as a Release build with the benchmarks if it
+#   is not configured yet; pairs defaults to 40.
+#
+# Needs an X server: the one DISPLAY names, or else Xvfb started for the run
+# (with openbox as the window manager when it is installed). Without a
+# session bus (DBUS_SESSION_BUS_ADDRESS) it runs under dbus-run-session when
+# that is installed, as a desktop session has one: without a bus Qt starts
+# one itself, which adds tens of milliseconds to both starts alike.
+set -euo pipefail
+
+readonly kSourceDir=$(cd "$(dirname "$0")/.." && pwd)
+
+Fail() {
+  echo "measure-startup: FAIL: $*" >&2
+  exit 1
+}
+
+[[ $# -ge 1 && $# -le 2 ]] || { echo "usage: $0 <build-dir> [pairs]" >&2; exit 2; }
+build_dir=$(cd "$1" 2>/dev/null && pwd || echo "$1")
+pairs=${2:-40}
+
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && -z "${TAVIK_STARTUP_IN_SESSION:-}" ]] &&
+    command -v dbus-run-session >/dev/null; then
+  TAVIK_STARTUP_IN_SESSION=1 exec dbus-run-session -- "$0" "$build_dir" "$pairs" \
+    2> >(grep -v "Failed to set fd limit" >&2)
+fi
+
+if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+  cmake -S "$kSourceDir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTAVIK_BUILD_BENCHMARKS=ON >/dev/null
+elif ! grep -q '^TAVIK_BUILD_BENCHMARKS:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
+  cmake -S "$kSourceDir" -B "$build_dir" -DTAVIK_BUILD_BENCHMARKS=ON >/dev/null
+fi
+grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build_dir/CMakeCache.txt" ||
+  echo "measure-startup: note: $build_dir is not a Release build" >&2
+cmake --build "$build_dir" --target tavik-codierung minimal_window startup_probe >/dev/null
+
+readonly program="$build_dir/app/tavik-codierung"
+readonly minimal="$build_dir/bench/minimal_window"
+readonly probe="$build_dir/bench/libstartup_probe.so"
+
+# An X server of our own when none is given; ended by its process id.
+started=()
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+if [[ -z "${DISPLAY:-}" ]]; then
+  command -v Xvfb >/dev/null || Fail "no DISPLAY and no Xvfb (Debian: apt-get install xvfb)"
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
+  started+=($!)
+  for _ in $(seq 50); do [[ -s "$display_file" ]] && break; sleep 0.1; done
+  [[ -s "$display_file" ]] || Fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$display_file")"
+  rm -f "$display_file"
+  if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    started+=($!)
+    sleep 1
+  fi
+fi
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+# Milliseconds from exec to the first painted window of one start.
+StartMs() {
+  local begin painted
+  begin=$(date +%s%N)
+  painted=$(LD_PRELOAD="$probe" "$1" 2>&1 >/dev/null | sed -n 's/^first-paint-ns //p')
+  [[ -n "$painted" ]] || Fail "$1 did not paint a window"
+  awk -v a="$begin" -v b="$painted" 'BEGIN { printf "%.1f\n", (b - a) / 1e6 }'
+}
+
+# One warm-up start of each, so that both find their files in the cache.
+StartMs "$minimal" >/dev/null
+StartMs "$program" >/dev/null
+results=$(mktemp)
+for ((i = 0; i < pairs; ++i)); do
+  # Alternate which of the two starts first.
+  if ((i % 2 == 0)); then
+    m=$(StartMs "$minimal")
+    p=$(StartMs "$program")
+  else
+    p=$(StartMs "$program")
+    m=$(StartMs "$minimal")
+  fi
+  echo "$m $p" >>"$results"
+done
+
+# The q-quantile (0..1) of the numbers on standard input.
+Quantile() {
+  sort -g | awk -v q="$1" '{ v[NR] = $1 } END {
+    at = q * (NR - 1); lo = int(at); hi = (lo + 1 <= NR - 1) ? lo + 1 : lo
+    printf "%.2f", v[lo + 1] + (v[hi + 1] - v[lo + 1]) * (at - lo) }'
+}
+minimal_median=$(awk '{ print $1 }' "$results" | Quantile 0.5)
+program_median=$(awk '{ print $2 }' "$results" | Quantile 0.5)
+ratios=$(awk '{ printf "%.4f\n", $2 / $1 }' "$results")
+echo "start-up to the first painted window, $pairs pairs on DISPLAY=$DISPLAY:"
+echo "  minimal Qt window: median $minimal_median ms"
+echo "  tavik-codierung:   median $program_median ms"
+echo "  ratio: median $(Quantile 0.5 <<<"$ratios"), quartiles $(Quantile 0.25 <<<"$ratios")" \
+  "to $(Quantile 0.75 <<<"$ratios"), range $(Quantile 0 <<<"$ratios") to $(Quantile 1 <<<"$ratios")"
+rm -f "$results"
