@@ -10,8 +10,12 @@
 // repetitions give the median ratio and its spread (min, p25, p75, max).
 //
 // Times include the layout and the paint that follow, as processing the
-// events after the action gives them. Offscreen unless QT_QPA_PLATFORM says
-// otherwise.
+// events after the action gives them. The pastes also report how far each
+// lifted the process's resident memory at its peak (project_peak_mb,
+// reference_peak_mb). Besides the window's memos, which decline pastes
+// beyond their bounds, the platform layer's memo without a bound takes the
+// same pastes and holds a line of 10,000,000 characters while idle.
+// Offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -26,6 +30,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +40,7 @@
 #include "engine/coding.h"
 #include "platform/application.h"
 #include "platform/font.h"
+#include "platform/memo.h"
 #include "platform/pending_updates.h"
 #include "platform/win1252.h"
 #include "ui/main_form.h"
@@ -45,11 +52,43 @@ void Settle() {
   QCoreApplication::processEvents();
 }
 
+// Resident memory of the process, current and peak (VmRSS, VmHWM), in MB.
+double StatusMb(const char* field) {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  double kb = 0;
+  const std::size_t length = std::strlen(field);
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, field, length) == 0) kb = std::atof(line + length);
+  }
+  std::fclose(status);
+  return kb / 1024;
+}
+
+// How far an action lifted the process's resident memory above where it
+// stood before, at its peak, in MB: the peak is reset first (Linux 4.0 on;
+// 0 where it cannot be).
+double last_peak_growth_mb = 0;
+
 double Millis(const std::function<void()>& action) {
   QElapsedTimer timer;
   timer.start();
   action();
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// Millis, and the action's peak memory growth in last_peak_growth_mb.
+double MillisAndPeak(const std::function<void()>& action) {
+  const double before = StatusMb("VmRSS:");
+  bool reset = false;
+  if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    reset = std::fputs("5", refs) >= 0;
+    reset = std::fclose(refs) == 0 && reset;
+  }
+  const double ms = Millis(action);
+  last_peak_growth_mb = reset ? std::max(0.0, StatusMb("VmHWM:") - before) : 0;
+  return ms;
 }
 
 // Processor time of the whole process, user and system, in milliseconds.
@@ -60,6 +99,15 @@ double CpuMillis() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
   };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Processor time over 5 s while nothing happens, in milliseconds.
+double IdleCpuOverFiveSeconds() {
+  const double before = CpuMillis();
+  QEventLoop loop;
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  return CpuMillis() - before;
 }
 
 // Closes the message box that a declined paste opens, once it is up.
@@ -99,11 +147,14 @@ std::string Worded(std::size_t length) {
   return text;
 }
 
-// The real window and, beside it, a plain box of the memos' size and font.
+// The real window and, beside it, a plain box of the memos' size and font,
+// and a bare memo of the platform layer (no paste limit) in a window of its
+// own, of the same size and font.
 struct Windows {
   ui::CodingState state;
   ui::TForm1 form{state};
   QPlainTextEdit plain;
+  platform::TMemo bare{nullptr};
 
   Windows() {
     form.FormCreate();
@@ -113,6 +164,9 @@ struct Windows {
     plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plain.show();
+    bare.SetFont({"Courier New", 16, true, false, QColor()});
+    bare.resize(form.Memo1->size());
+    bare.show();
     Settle();
   }
   // The plain box as a user would set it up for `text`.
@@ -130,6 +184,13 @@ struct Windows {
   }
 };
 
+// Puts the caret into the middle of what `edit` holds.
+void CaretToMiddle(QPlainTextEdit& edit) {
+  QTextCursor cursor = edit.textCursor();
+  cursor.setPosition(edit.document()->characterCount() / 2);
+  edit.setTextCursor(cursor);
+}
+
 Windows& TheWindows() {
   static auto* windows = new Windows;
   return *windows;
@@ -142,18 +203,34 @@ void ReportPair(benchmark::State& bench, const std::function<double()>& project,
   static bool project_first = true;
   double project_ms = 0;
   double reference_ms = 0;
+  double project_peak_mb = 0;
+  double reference_peak_mb = 0;
+  const auto run_project = [&] {
+    last_peak_growth_mb = 0;
+    project_ms = project();
+    project_peak_mb = last_peak_growth_mb;
+  };
+  const auto run_reference = [&] {
+    last_peak_growth_mb = 0;
+    reference_ms = reference();
+    reference_peak_mb = last_peak_growth_mb;
+  };
   if (project_first) {
-    project_ms = project();
-    reference_ms = reference();
+    run_project();
+    run_reference();
   } else {
-    reference_ms = reference();
-    project_ms = project();
+    run_reference();
+    run_project();
   }
   project_first = !project_first;
   bench.SetIterationTime(project_ms / 1e3);
   bench.counters["project_ms"] = project_ms;
   bench.counters["reference_ms"] = reference_ms;
   bench.counters["ratio"] = reference_ms > 0 ? project_ms / reference_ms : 0;
+  if (project_peak_mb > 0 || reference_peak_mb > 0) {
+    bench.counters["project_peak_mb"] = project_peak_mb;
+    bench.counters["reference_peak_mb"] = reference_peak_mb;
+  }
 }
 
 double Quantile(const std::vector<double>& values, double q) {
@@ -190,7 +267,7 @@ void BM_Paste(benchmark::State& bench) {
           w.form.Memo1->Clear();
           w.Activate(&w.form, w.form.Memo1);
           QGuiApplication::clipboard()->setText(pasted);
-          return Millis([&] {
+          return MillisAndPeak([&] {
             QTest::keyClick(w.form.Memo1, Qt::Key_V, Qt::ControlModifier);
             AnswerNextBox();
             Settle();
@@ -201,7 +278,7 @@ void BM_Paste(benchmark::State& bench) {
           w.ConfigurePlainFor(text);
           w.Activate(&w.plain, &w.plain);
           QGuiApplication::clipboard()->setText(pasted);
-          return Millis([&] {
+          return MillisAndPeak([&] {
             QTest::keyClick(&w.plain, Qt::Key_V, Qt::ControlModifier);
             Settle();
           });
@@ -230,18 +307,13 @@ void BM_KeyIntoUnbrokenText(benchmark::State& bench) {
   const Qt::Key key = space ? Qt::Key_Space : Qt::Key_X;
   bench.SetLabel(space ? "the first space" : "a letter");
   Windows& w = TheWindows();
-  const auto to_middle = [](QPlainTextEdit& edit) {
-    QTextCursor cursor = edit.textCursor();
-    cursor.setPosition(edit.document()->characterCount() / 2);
-    edit.setTextCursor(cursor);
-  };
   for (auto _ : bench) {
     ReportPair(
         bench,
         [&] {
           w.form.Memo1->SetText(text);
           w.Activate(&w.form, w.form.Memo1);
-          to_middle(*w.form.Memo1);
+          CaretToMiddle(*w.form.Memo1);
           return Millis([&] {
             QTest::keyClick(w.form.Memo1, key);
             Settle();
@@ -251,7 +323,7 @@ void BM_KeyIntoUnbrokenText(benchmark::State& bench) {
           w.ConfigurePlainFor(text);
           w.plain.setPlainText(shown);
           w.Activate(&w.plain, &w.plain);
-          to_middle(w.plain);
+          CaretToMiddle(w.plain);
           return Millis([&] {
             QTest::keyClick(&w.plain, key);
             Settle();
@@ -266,6 +338,60 @@ BENCHMARK(BM_KeyIntoUnbrokenText)->Arg(0)->Arg(1)->Apply([](benchmark::internal:
                  ->Repetitions(9)
                  ->ReportAggregatesOnly());
 });
+
+// One key typed into the middle of the output memo holding the longest code
+// string the program writes there: grouped (458,738 characters), or as one
+// block of digits (393,204).
+void BM_KeyIntoLongestCodeString(benchmark::State& bench) {
+  const bool block = bench.range(0) != 0;
+  std::string text;
+  if (block) {
+    text = std::string(ui::kLongestCodeString / 7 * 6, '1');
+  } else {
+    while (text.size() < ui::kLongestCodeString) text += "010001 ";
+  }
+  const QString shown = platform::ToQString(text);
+  bench.SetLabel(block ? "output memo, 393,204 block" : "output memo, 458,738 grouped");
+  Windows& w = TheWindows();
+  for (auto _ : bench) {
+    ReportPair(
+        bench,
+        [&] {
+          w.form.Memo2->SetText(text);
+          w.Activate(&w.form, w.form.Memo2);
+          CaretToMiddle(*w.form.Memo2);
+          Settle();
+          return Millis([&] {
+            QTest::keyClick(w.form.Memo2, Qt::Key_0);
+            Settle();
+          });
+        },
+        [&] {
+          w.ConfigurePlainFor(text);
+          w.plain.setPlainText(shown);
+          w.Activate(&w.plain, &w.plain);
+          CaretToMiddle(w.plain);
+          Settle();
+          return Millis([&] {
+            QTest::keyClick(&w.plain, Qt::Key_0);
+            Settle();
+          });
+        });
+  }
+  w.form.Memo2->Clear();
+  w.plain.clear();
+  Settle();
+}
+BENCHMARK(BM_KeyIntoLongestCodeString)
+    ->Arg(0)
+    ->Arg(1)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      WithSpread(b->Unit(benchmark::kMillisecond)
+                     ->UseManualTime()
+                     ->Iterations(1)
+                     ->Repetitions(5)
+                     ->ReportAggregatesOnly());
+    });
 
 // Processor time over 5 s while the user does nothing, the caret blinking
 // in a memo that holds one long line: the longest texts the memos take,
@@ -289,26 +415,19 @@ void BM_IdleCpuOverFiveSeconds(benchmark::State& bench) {
   }
   Windows& w = TheWindows();
   platform::TMemo* memo = which == 2 ? w.form.Memo1 : w.form.Memo2;
-  const auto idle = [] {
-    const double before = CpuMillis();
-    QEventLoop loop;
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return CpuMillis() - before;
-  };
   for (auto _ : bench) {
     ReportPair(
         bench,
         [&] {
           memo->SetText(text);
           w.Activate(&w.form, memo);
-          return idle();
+          return IdleCpuOverFiveSeconds();
         },
         [&] {
           w.ConfigurePlainFor(text);
           w.plain.setPlainText(platform::ToQString(text));
           w.Activate(&w.plain, &w.plain);
-          return idle();
+          return IdleCpuOverFiveSeconds();
         });
   }
   memo->Clear();
@@ -316,6 +435,99 @@ void BM_IdleCpuOverFiveSeconds(benchmark::State& bench) {
 }
 BENCHMARK(BM_IdleCpuOverFiveSeconds)
     ->DenseRange(0, 2)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      WithSpread(b->Unit(benchmark::kMillisecond)
+                     ->UseManualTime()
+                     ->Iterations(1)
+                     ->Repetitions(3)
+                     ->ReportAggregatesOnly());
+    });
+
+// The platform layer's memo without a paste limit, as any window of the
+// program could use it: Ctrl+V of 1,000,000 characters into the emptied
+// memo, without spaces and with words.
+void BM_BareMemoPaste(benchmark::State& bench) {
+  const auto length = static_cast<std::size_t>(bench.range(0));
+  const bool words = bench.range(1) != 0;
+  const std::string text = words ? Worded(length) : Unbroken(length);
+  const QString pasted = platform::ToQString(text);
+  bench.SetLabel(words ? "bare memo, with words" : "bare memo, without spaces");
+  Windows& w = TheWindows();
+  for (auto _ : bench) {
+    ReportPair(
+        bench,
+        [&] {
+          w.bare.Clear();
+          w.Activate(&w.bare, &w.bare);
+          QGuiApplication::clipboard()->setText(pasted);
+          return MillisAndPeak([&] {
+            QTest::keyClick(&w.bare, Qt::Key_V, Qt::ControlModifier);
+            Settle();
+          });
+        },
+        [&] {
+          w.plain.clear();
+          w.ConfigurePlainFor(text);
+          w.Activate(&w.plain, &w.plain);
+          QGuiApplication::clipboard()->setText(pasted);
+          return MillisAndPeak([&] {
+            QTest::keyClick(&w.plain, Qt::Key_V, Qt::ControlModifier);
+            Settle();
+          });
+        });
+  }
+  w.bare.Clear();
+  w.plain.clear();
+  Settle();
+}
+BENCHMARK(BM_BareMemoPaste)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      WithSpread(b->Unit(benchmark::kMillisecond)
+                     ->UseManualTime()
+                     ->Iterations(1)
+                     ->Repetitions(5)
+                     ->ReportAggregatesOnly());
+    });
+
+// Processor time over 5 s while the user does nothing, the caret blinking
+// in the middle of a bare memo (no paste limit) that holds one line of
+// 10,000,000 characters without a space.
+void BM_BareMemoIdleCpuOverFiveSeconds(benchmark::State& bench) {
+  const std::string text = Unbroken(static_cast<std::size_t>(bench.range(0)));
+  const QString shown = platform::ToQString(text);
+  bench.SetLabel("bare memo, one line without spaces");
+  Windows& w = TheWindows();
+  for (auto _ : bench) {
+    ReportPair(
+        bench,
+        [&] {
+          w.bare.SetText(text);
+          w.Activate(&w.bare, &w.bare);
+          CaretToMiddle(w.bare);
+          Settle();
+          const double ms = IdleCpuOverFiveSeconds();
+          w.bare.Clear();
+          Settle();
+          return ms;
+        },
+        [&] {
+          w.ConfigurePlainFor(text);
+          w.plain.setPlainText(shown);
+          w.Activate(&w.plain, &w.plain);
+          CaretToMiddle(w.plain);
+          Settle();
+          const double ms = IdleCpuOverFiveSeconds();
+          w.plain.clear();
+          Settle();
+          return ms;
+        });
+  }
+}
+BENCHMARK(BM_BareMemoIdleCpuOverFiveSeconds)
+    ->Arg(100)
+    ->Arg(10000000)
     ->Apply([](benchmark::internal::Benchmark* b) {
       WithSpread(b->Unit(benchmark::kMillisecond)
                      ->UseManualTime()
