@@ -17,6 +17,7 @@
 // same pastes and holds a line of 10,000,000 characters while idle.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -539,6 +540,10 @@ BENCHMARK(BM_BareMemoIdleCpuOverFiveSeconds)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Large blocks straight from and back to the system, without glibc's
+  // threshold that rises after each free: otherwise a paste reuses memory
+  // an earlier one freed but kept, and its peak would not show.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   platform::TApplication application(argc, argv);
