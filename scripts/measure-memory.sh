@@ -5,12 +5,24 @@
 # input, and compares it with a limit. A short window test gives the
 # baseline of Qt and the window alone.
 #
+# Then the pastes beyond what the window takes: the program, under an X
+# server of its own (Xvfb, with openbox when installed), declines pastes of
+# 1 MB and 50 MB into the input memo, typed as Ctrl+V with xdotool from
+# xclip's clipboard; reported is how far each lifts the program's resident
+# memory at its peak above the idle program (needs Xvfb, xclip and xdotool;
+# skipped without them). Last, the platform layer's memo without a bound
+# taking a paste of 1,000,000 characters, beside a plain QPlainTextEdit
+# (bench/memo_bench, offscreen).
+#
 # Usage: scripts/measure-memory.sh <build-dir>
 #   <build-dir> is configured as a Release build if it is not configured yet,
 #   and with its tests turned on if they are off.
 #
 # Environment:
 #   TAVIK_MEMORY_LIMIT_MB   the limit per input (default 200)
+#   TAVIK_MEMORY_DISPLAY    an X server to run the program on for the
+#                           declined pastes (e.g. :95), instead of a private
+#                           Xvfb on the first free display
 set -euo pipefail
 
 readonly kLimitMb=${TAVIK_MEMORY_LIMIT_MB:-200}
@@ -33,7 +45,9 @@ elif ! grep -q '^BUILD_TESTING:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
 fi
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build_dir/CMakeCache.txt" ||
   echo "measure-memory: note: $build_dir is not a Release build" >&2
-ninja -C "$build_dir" -j2 ui_hardening_tests >/dev/null
+grep -q '^TAVIK_BUILD_BENCHMARKS:BOOL=ON$' "$build_dir/CMakeCache.txt" ||
+  cmake -S "$kSourceDir" -B "$build_dir" -DTAVIK_BUILD_BENCHMARKS=ON >/dev/null
+ninja -C "$build_dir" -j2 ui_hardening_tests tavik-codierung memo_bench >/dev/null
 readonly program="$build_dir/tests/ui/ui_hardening_tests"
 
 # Peak resident memory in MB of one gtest filter; fails when a test fails.
@@ -60,4 +74,96 @@ for input in LowerCaseLetters LargestGrowth SixBitSymbols; do
   fi
   echo "$input: $peak MB ($verdict)"
 done
+
+# Resident memory of a process in MB: VmRSS (now) or VmHWM (peak).
+ProcessMb() {
+  awk -v field="$2:" '$1 == field { printf "%.1f", $2 / 1024 }' "/proc/$1/status"
+}
+
+# Ends what DeclinedPastes started, the X server last.
+pids=()
+work=
+Cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  [[ -z "$work" ]] || rm -rf "$work"
+}
+
+# Declines by the real window, under a private X server.
+DeclinedPastes() {
+  local tool
+  for tool in Xvfb xclip xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "declined pastes: skipped ($tool is missing)"
+      return 0
+    fi
+  done
+  work=$(mktemp -d)
+  trap Cleanup EXIT
+  local i
+  if [[ -n "${TAVIK_MEMORY_DISPLAY:-}" ]]; then
+    export DISPLAY=$TAVIK_MEMORY_DISPLAY
+  else
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 5>"$work/display" 2>/dev/null &
+    pids+=($!)
+    for ((i = 0; i < 100; ++i)); do
+      [[ -s "$work/display" ]] && break
+      sleep 0.1
+    done
+    [[ -s "$work/display" ]] || Fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+    if command -v openbox >/dev/null; then
+      openbox >/dev/null 2>&1 &
+      pids+=($!)
+    fi
+  fi
+  "$build_dir/app/tavik-codierung" >/dev/null 2>&1 &
+  local app=$!
+  pids+=($app)
+  local window
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" --name 'Zeichensatz' | head -n 1) ||
+    Fail "the window did not appear"
+  sleep 1
+  # A click into the input memo (at 32,120 in the window) gives it the focus.
+  xdotool mousemove --window "$window" 332 180 click 1
+  sleep 0.5
+  local megabytes idle peak
+  for megabytes in 1 50; do
+    head -c $((megabytes * 1000000)) /dev/zero | tr '\0' 'a' >"$work/text"
+    # xclip stays in the background as the clipboard's owner until the next
+    # xclip takes over; the last one goes with the X server.
+    xclip -selection clipboard -i "$work/text" 2>/dev/null
+    sleep 0.5
+    idle=$(ProcessMb "$app" VmRSS)
+    echo 5 >"/proc/$app/clear_refs"  # the peak starts again from here
+    xdotool key --window "$window" ctrl+v
+    timeout 120 xdotool search --sync --onlyvisible --name '^Achtung$' >/dev/null ||
+      Fail "no Achtung box after the paste of $megabytes MB"
+    peak=$(ProcessMb "$app" VmHWM)
+    xdotool key Return
+    for ((i = 0; i < 100; ++i)); do
+      xdotool search --onlyvisible --name '^Achtung$' >/dev/null || break
+      sleep 0.1
+    done
+    echo "paste of $megabytes MB declined: peak $(awk -v p="$peak" -v i="$idle" \
+      'BEGIN { printf "%.1f", p - i }') MB above the idle program ($idle MB)"
+  done
+}
+DeclinedPastes
+
+# The bare memo: the median peak growth over the benchmark's repetitions.
+QT_QPA_PLATFORM=offscreen "$build_dir/bench/memo_bench" \
+    --benchmark_filter='BM_BareMemoPaste/1000000/' 2>/dev/null |
+  awk '/_median/ {
+    label = ($0 ~ /with words/) ? "with words" : "without spaces"
+    for (i = 1; i <= NF; ++i) {
+      if ($i ~ /^project_peak_mb=/) { sub(/.*=/, "", $i); project = $i }
+      if ($i ~ /^reference_peak_mb=/) { sub(/.*=/, "", $i); reference = $i }
+    }
+    printf "bare memo taking 1,000,000 characters %s: peak %s MB above before " \
+      "(plain QPlainTextEdit: %s MB)\n", label, project, reference
+  }'
 exit $status
