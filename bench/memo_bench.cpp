@@ -10,9 +10,10 @@
 // repetitions give the median ratio and its spread (min, p25, p75, max).
 //
 // Times include the layout and the paint that follow, as processing the
-// events after the action gives them. The pastes also report how far each
-// lifted the process's resident memory at its peak (project_peak_mb,
-// reference_peak_mb). Besides the window's memos, which decline pastes
+// events after the action gives them. With TAVIK_BENCH_PEAK_MEMORY set, the
+// pastes also report how far each lifted the process's resident memory at
+// its peak (project_peak_mb, reference_peak_mb); the times of such a run are
+// not for comparing (see main). Besides the window's memos, which decline pastes
 // beyond their bounds, the platform layer's memo without a bound takes the
 // same pastes and holds a line of 10,000,000 characters while idle.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
@@ -70,6 +71,8 @@ double StatusMb(const char* field) {
 // How far an action lifted the process's resident memory above where it
 // stood before, at its peak, in MB: the peak is reset first (Linux 4.0 on;
 // 0 where it cannot be).
+// Only with TAVIK_BENCH_PEAK_MEMORY set (see main).
+bool measure_peaks = false;
 double last_peak_growth_mb = 0;
 
 double Millis(const std::function<void()>& action) {
@@ -81,6 +84,7 @@ double Millis(const std::function<void()>& action) {
 
 // Millis, and the action's peak memory growth in last_peak_growth_mb.
 double MillisAndPeak(const std::function<void()>& action) {
+  if (!measure_peaks) return Millis(action);
   const double before = StatusMb("VmRSS:");
   bool reset = false;
   if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
@@ -540,10 +544,14 @@ BENCHMARK(BM_BareMemoIdleCpuOverFiveSeconds)
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Large blocks straight from and back to the system, without glibc's
-  // threshold that rises after each free: otherwise a paste reuses memory
-  // an earlier one freed but kept, and its peak would not show.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  if (qEnvironmentVariableIsSet("TAVIK_BENCH_PEAK_MEMORY")) {
+    measure_peaks = true;
+    // Large blocks straight from and back to the system, without glibc's
+    // threshold that rises after each free: otherwise a paste reuses memory
+    // an earlier one freed but kept, and its peak would not show. This
+    // makes large allocations dearer, so the times are not for comparing.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  }
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   platform::TApplication application(argc, argv);

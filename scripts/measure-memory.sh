@@ -155,7 +155,7 @@ DeclinedPastes() {
 DeclinedPastes
 
 # The bare memo: the median peak growth over the benchmark's repetitions.
-QT_QPA_PLATFORM=offscreen "$build_dir/bench/memo_bench" \
+QT_QPA_PLATFORM=offscreen TAVIK_BENCH_PEAK_MEMORY=1 "$build_dir/bench/memo_bench" \
     --benchmark_filter='BM_BareMemoPaste/1000000/' 2>/dev/null |
   awk '/_median/ {
     label = ($0 ~ /with words/) ? "with words" : "without spaces"
