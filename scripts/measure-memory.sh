@@ -124,8 +124,9 @@ DeclinedPastes() {
   local app=$!
   pids+=($app)
   local window
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" --name 'Zeichensatz' | head -n 1) ||
+  window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$app" --name 'Zeichensatz' | head -n 1) ||
     Fail "the window did not appear"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 1
   # A click into the input memo (at 32,120 in the window) gives it the focus.
   xdotool mousemove --window "$window" 332 180 click 1
@@ -133,19 +134,20 @@ DeclinedPastes() {
   local megabytes idle peak
   for megabytes in 1 50; do
     head -c $((megabytes * 1000000)) /dev/zero | tr '\0' 'a' >"$work/text"
-    # xclip stays in the background as the clipboard's owner until the next
-    # xclip takes over; the last one goes with the X server.
-    xclip -selection clipboard -i "$work/text" 2>/dev/null
+    # In the foreground (-quiet), so that it is ended with the rest; it
+    # stays the clipboard's owner until the next one takes over.
+    xclip -quiet -selection clipboard -i "$work/text" >/dev/null 2>&1 &
+    pids+=($!)
     sleep 0.5
     idle=$(ProcessMb "$app" VmRSS)
     echo 5 >"/proc/$app/clear_refs"  # the peak starts again from here
     xdotool key --window "$window" ctrl+v
-    timeout 120 xdotool search --sync --onlyvisible --name '^Achtung$' >/dev/null ||
+    timeout 120 xdotool search --all --sync --onlyvisible --pid "$app" --name '^Achtung$' >/dev/null ||
       Fail "no Achtung box after the paste of $megabytes MB"
     peak=$(ProcessMb "$app" VmHWM)
     xdotool key Return
     for ((i = 0; i < 100; ++i)); do
-      xdotool search --onlyvisible --name '^Achtung$' >/dev/null || break
+      xdotool search --all --onlyvisible --pid "$app" --name '^Achtung$' >/dev/null || break
       sleep 0.1
     done
     echo "paste of $megabytes MB declined: peak $(awk -v p="$peak" -v i="$idle" \
