@@ -73,13 +73,18 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-# Milliseconds from exec to the first painted window of one start.
+# Milliseconds from exec to the first painted window of one start. The
+# clock is read by the shell that then replaces itself with the program
+# (bash's EPOCHREALTIME, no process of its own), so that neither start
+# includes the cost of starting a helper.
 StartMs() {
-  local begin painted
-  begin=$(date +%s%N)
-  painted=$(LD_PRELOAD="$probe" "$1" 2>&1 >/dev/null | sed -n 's/^first-paint-ns //p')
-  [[ -n "$painted" ]] || Fail "$1 did not paint a window"
-  awk -v a="$begin" -v b="$painted" 'BEGIN { printf "%.1f\n", (b - a) / 1e6 }'
+  local times
+  times=$( (
+    echo "exec-us ${EPOCHREALTIME/[.,]/}" >&2
+    LD_PRELOAD="$probe" exec "$1"
+  ) 2>&1 >/dev/null | sed -n 's/^exec-us //p; s/^first-paint-ns //p')
+  [[ $(wc -l <<<"$times") -eq 2 ]] || Fail "$1 did not paint a window"
+  awk 'NR == 1 { begin = $1 * 1000 } NR == 2 { printf "%.1f\n", ($1 - begin) / 1e6 }' <<<"$times"
 }
 
 # One warm-up start of each, so that both find their files in the cache.
