@@ -2,6 +2,8 @@
 // the application object, create the one window, run until it closes.
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <optional>
 #include <utility>
 
@@ -9,6 +11,20 @@
 #include "app/startup_messages.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
+
+namespace {
+
+// The icon for the window and the task bar, read by Qt's own PNG reader.
+// Read by name, Qt would first load every image format plugin installed to
+// ask whether it reads the file (the JPEG plugin brings the JPEG library
+// along): a few milliseconds of the start for a picture of 32 x 32 pixels.
+QIcon WindowIcon() {
+  QImageReader reader(QStringLiteral(":/icons/tavik-codierung.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (const auto status = app::AnswerCommandLine(argc, argv)) return *status;
@@ -20,7 +36,7 @@ int main(int argc, char** argv) {
   platform::TApplication application(argc, argv);
   startup_messages.reset();
   application.Initialize();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavik-codierung.png")));
+  QApplication::setWindowIcon(WindowIcon());
   ui::TForm1* Form1 = nullptr;
   application.CreateForm(Form1);
   return application.Run();
