@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Times the program's start, from exec to its first painted window, beside a
 # minimal Qt Widgets window built and started the same way
-# (bench/minimal_window.cpp). Both run with bench/startup_probe.cpp preloaded,
-# which ends a program once its first window is painted and tells when. The
-# two alternate, run after run, since the machines are shared and noisy; the
-# report gives each one's median and the median and spread of the ratio
-# program / minimal over the pairs.
+# (bench/minimal_window.cpp), and beside the same window showing one line of
+# text (the least any window with text pays for Qt's fonts). All run with
+# bench/startup_probe.cpp preloaded, which ends a program once its first
+# window is painted and tells when. They take turns, round after round, in a
+# rotating order, since the machines are shared and noisy; the report gives
+# each one's median and the median and spread of the ratios over the rounds.
 #
-# Usage: scripts/measure-startup.sh <build-dir> [pairs]
+# Usage: scripts/measure-startup.sh <build-dir> [rounds]
 #   <build-dir> is configured as a Release build with the benchmarks if it
-#   is not configured yet; pairs defaults to 40.
+#   is not configured yet; rounds defaults to 40.
 #
 # Needs an X server: the one DISPLAY names, or else Xvfb started for the run
 # (with openbox as the window manager when it is installed). Without a
@@ -25,13 +26,13 @@ Fail() {
   exit 1
 }
 
-[[ $# -ge 1 && $# -le 2 ]] || { echo "usage: $0 <build-dir> [pairs]" >&2; exit 2; }
+[[ $# -ge 1 && $# -le 2 ]] || { echo "usage: $0 <build-dir> [rounds]" >&2; exit 2; }
 build_dir=$(cd "$1" 2>/dev/null && pwd || echo "$1")
-pairs=${2:-40}
+rounds=${2:-40}
 
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && -z "${TAVIK_STARTUP_IN_SESSION:-}" ]] &&
     command -v dbus-run-session >/dev/null; then
-  TAVIK_STARTUP_IN_SESSION=1 exec dbus-run-session -- "$0" "$build_dir" "$pairs" \
+  TAVIK_STARTUP_IN_SESSION=1 exec dbus-run-session -- "$0" "$build_dir" "$rounds" \
     2> >(grep -v "Failed to set fd limit" >&2)
 fi
 
@@ -81,26 +82,27 @@ StartMs() {
   local times
   times=$( (
     echo "exec-us ${EPOCHREALTIME/[.,]/}" >&2
-    LD_PRELOAD="$probe" exec "$1"
+    LD_PRELOAD="$probe" exec "$@"
   ) 2>&1 >/dev/null | sed -n 's/^exec-us //p; s/^first-paint-ns //p')
   [[ $(wc -l <<<"$times") -eq 2 ]] || Fail "$1 did not paint a window"
   awk 'NR == 1 { begin = $1 * 1000 } NR == 2 { printf "%.1f\n", ($1 - begin) / 1e6 }' <<<"$times"
 }
 
-# One warm-up start of each, so that both find their files in the cache.
+# One warm-up start of each, so that all find their files in the cache.
 StartMs "$minimal" >/dev/null
+StartMs "$minimal" --text >/dev/null
 StartMs "$program" >/dev/null
 results=$(mktemp)
-for ((i = 0; i < pairs; ++i)); do
-  # Alternate which of the two starts first.
-  if ((i % 2 == 0)); then
-    m=$(StartMs "$minimal")
-    p=$(StartMs "$program")
-  else
-    p=$(StartMs "$program")
-    m=$(StartMs "$minimal")
-  fi
-  echo "$m $p" >>"$results"
+for ((i = 0; i < rounds; ++i)); do
+  # Rotate which of the three starts first.
+  for ((k = 0; k < 3; ++k)); do
+    case $(((i + k) % 3)) in
+      0) m=$(StartMs "$minimal") ;;
+      1) t=$(StartMs "$minimal" --text) ;;
+      2) p=$(StartMs "$program") ;;
+    esac
+  done
+  echo "$m $p $t" >>"$results"
 done
 
 # The q-quantile (0..1) of the numbers on standard input.
@@ -109,12 +111,18 @@ Quantile() {
     at = q * (NR - 1); lo = int(at); hi = (lo + 1 <= NR - 1) ? lo + 1 : lo
     printf "%.2f", v[lo + 1] + (v[hi + 1] - v[lo + 1]) * (at - lo) }'
 }
-minimal_median=$(awk '{ print $1 }' "$results" | Quantile 0.5)
-program_median=$(awk '{ print $2 }' "$results" | Quantile 0.5)
-ratios=$(awk '{ printf "%.4f\n", $2 / $1 }' "$results")
-echo "start-up to the first painted window, $pairs pairs on DISPLAY=$DISPLAY:"
-echo "  minimal Qt window: median $minimal_median ms"
-echo "  tavik-codierung:   median $program_median ms"
-echo "  ratio: median $(Quantile 0.5 <<<"$ratios"), quartiles $(Quantile 0.25 <<<"$ratios")" \
-  "to $(Quantile 0.75 <<<"$ratios"), range $(Quantile 0 <<<"$ratios") to $(Quantile 1 <<<"$ratios")"
+# Median, quartiles and range of the ratio of column $1 to column $2.
+RatioStats() {
+  local ratios
+  ratios=$(awk -v a="$1" -v b="$2" '{ printf "%.4f\n", $a / $b }' "$results")
+  echo "median $(Quantile 0.5 <<<"$ratios"), quartiles $(Quantile 0.25 <<<"$ratios")" \
+    "to $(Quantile 0.75 <<<"$ratios"), range $(Quantile 0 <<<"$ratios") to $(Quantile 1 <<<"$ratios")"
+}
+echo "start-up to the first painted window, $rounds rounds on DISPLAY=$DISPLAY:"
+echo "  minimal Qt window:               median $(awk '{ print $1 }' "$results" | Quantile 0.5) ms"
+echo "  the same with one line of text:  median $(awk '{ print $3 }' "$results" | Quantile 0.5) ms"
+echo "  tavik-codierung:                 median $(awk '{ print $2 }' "$results" | Quantile 0.5) ms"
+echo "  ratio tavik-codierung / minimal window: $(RatioStats 2 1)"
+echo "  ratio window with text / minimal window: $(RatioStats 3 1)"
+echo "  ratio tavik-codierung / window with text: $(RatioStats 2 3)"
 rm -f "$results"
