@@ -39,8 +39,6 @@ TApplication::TApplication(int& argc, char** argv)
   SubstituteWindowFonts();
   SetFailureReporter([this](std::exception_ptr failure) { ShowException(std::move(failure)); });
   Application = this;
-  // Before the forms use the first font.
-  font_warm_up_.Finish();
 }
 
 TApplication::~TApplication() {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/blocked_window_alarm.h"
-#include "platform/font_warm_up.h"
 #include "platform/form.h"
 #include "platform/german_translation.h"
 #include "platform/guarded_application.h"
@@ -58,8 +57,6 @@ class TApplication {
  private:
   void AdoptForm(std::unique_ptr<TForm> form);
 
-  // Starts before qt_, so that fontconfig is prepared while Qt starts.
-  FontWarmUp font_warm_up_;
   GuardedApplication qt_;
   GermanTranslation german_;  // needs qt_, so it comes after it
   // Null where the window system needs none; removes itself before qt_ goes.
