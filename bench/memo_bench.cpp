@@ -256,6 +256,56 @@ Bench* WithSpread(Bench* bench) {
       ->ComputeStatistics("max", [](const std::vector<double>& v) { return Quantile(v, 1); });
 }
 
+// Registers a paired benchmark: one run per repetition, timed by hand as
+// the project's side, with the spread over `kRepetitions` repetitions.
+template <int kRepetitions>
+void Paired(benchmark::internal::Benchmark* bench) {
+  WithSpread(bench->Unit(benchmark::kMillisecond)
+                 ->UseManualTime()
+                 ->Iterations(1)
+                 ->Repetitions(kRepetitions)
+                 ->ReportAggregatesOnly());
+}
+
+// The longest code string the program writes into the output memo: grouped
+// (458,738 characters), or as one block of digits (393,204).
+std::string LongestCodeString(bool block) {
+  if (block) return std::string(ui::kLongestCodeString / 7 * 6, '1');
+  std::string text;
+  while (text.size() < ui::kLongestCodeString) text += "010001 ";
+  return text;
+}
+
+// Puts `text` into the plain box, set up as a user would set it up for it.
+void ShowInPlain(Windows& w, const std::string& text) {
+  w.ConfigurePlainFor(text);
+  w.plain.setPlainText(platform::ToQString(text));
+}
+
+// Ctrl+V of `pasted` into `edit`, the focus in its active `window`, to the
+// end of the layout and paint that follow; a box the paste opens is answered.
+double PasteMillis(Windows& w, QWidget& window, QPlainTextEdit& edit, const QString& pasted) {
+  w.Activate(&window, &edit);
+  QGuiApplication::clipboard()->setText(pasted);
+  return MillisAndPeak([&] {
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    AnswerNextBox();
+    Settle();
+  });
+}
+
+// `key` typed into the middle of what `edit` holds, the focus in its active
+// `window`, to the end of the layout and paint that follow.
+double KeyMillis(Windows& w, QWidget& window, QPlainTextEdit& edit, Qt::Key key) {
+  w.Activate(&window, &edit);
+  CaretToMiddle(edit);
+  Settle();
+  return Millis([&] {
+    QTest::keyClick(&edit, key);
+    Settle();
+  });
+}
+
 // Ctrl+V of a text into the emptied input memo; a text longer than the
 // memo's bound is declined, with its message box opened and closed.
 void BM_Paste(benchmark::State& bench) {
@@ -270,23 +320,12 @@ void BM_Paste(benchmark::State& bench) {
         bench,
         [&] {
           w.form.Memo1->Clear();
-          w.Activate(&w.form, w.form.Memo1);
-          QGuiApplication::clipboard()->setText(pasted);
-          return MillisAndPeak([&] {
-            QTest::keyClick(w.form.Memo1, Qt::Key_V, Qt::ControlModifier);
-            AnswerNextBox();
-            Settle();
-          });
+          return PasteMillis(w, w.form, *w.form.Memo1, pasted);
         },
         [&] {
           w.plain.clear();
           w.ConfigurePlainFor(text);
-          w.Activate(&w.plain, &w.plain);
-          QGuiApplication::clipboard()->setText(pasted);
-          return MillisAndPeak([&] {
-            QTest::keyClick(&w.plain, Qt::Key_V, Qt::ControlModifier);
-            Settle();
-          });
+          return PasteMillis(w, w.plain, w.plain, pasted);
         });
   }
 }
@@ -295,20 +334,13 @@ BENCHMARK(BM_Paste)
     ->Args({coding::kMaxTextLength, 1})
     ->Args({1000000, 0})
     ->Args({1000000, 1})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-      WithSpread(b->Unit(benchmark::kMillisecond)
-                     ->UseManualTime()
-                     ->Iterations(1)
-                     ->Repetitions(9)
-                     ->ReportAggregatesOnly());
-    });
+    ->Apply(Paired<9>);
 
 // One key typed into the middle of the input memo holding 65,534 characters
 // without a space: a letter, or the first space.
 void BM_KeyIntoUnbrokenText(benchmark::State& bench) {
   const bool space = bench.range(0) != 0;
   const std::string text = Unbroken(coding::kMaxTextLength);
-  const QString shown = platform::ToQString(text);
   const Qt::Key key = space ? Qt::Key_Space : Qt::Key_X;
   bench.SetLabel(space ? "the first space" : "a letter");
   Windows& w = TheWindows();
@@ -317,45 +349,21 @@ void BM_KeyIntoUnbrokenText(benchmark::State& bench) {
         bench,
         [&] {
           w.form.Memo1->SetText(text);
-          w.Activate(&w.form, w.form.Memo1);
-          CaretToMiddle(*w.form.Memo1);
-          return Millis([&] {
-            QTest::keyClick(w.form.Memo1, key);
-            Settle();
-          });
+          return KeyMillis(w, w.form, *w.form.Memo1, key);
         },
         [&] {
-          w.ConfigurePlainFor(text);
-          w.plain.setPlainText(shown);
-          w.Activate(&w.plain, &w.plain);
-          CaretToMiddle(w.plain);
-          return Millis([&] {
-            QTest::keyClick(&w.plain, key);
-            Settle();
-          });
+          ShowInPlain(w, text);
+          return KeyMillis(w, w.plain, w.plain, key);
         });
   }
 }
-BENCHMARK(BM_KeyIntoUnbrokenText)->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark* b) {
-  WithSpread(b->Unit(benchmark::kMillisecond)
-                 ->UseManualTime()
-                 ->Iterations(1)
-                 ->Repetitions(9)
-                 ->ReportAggregatesOnly());
-});
+BENCHMARK(BM_KeyIntoUnbrokenText)->Arg(0)->Arg(1)->Apply(Paired<9>);
 
 // One key typed into the middle of the output memo holding the longest code
-// string the program writes there: grouped (458,738 characters), or as one
-// block of digits (393,204).
+// string the program writes there, grouped or as one block.
 void BM_KeyIntoLongestCodeString(benchmark::State& bench) {
   const bool block = bench.range(0) != 0;
-  std::string text;
-  if (block) {
-    text = std::string(ui::kLongestCodeString / 7 * 6, '1');
-  } else {
-    while (text.size() < ui::kLongestCodeString) text += "010001 ";
-  }
-  const QString shown = platform::ToQString(text);
+  const std::string text = LongestCodeString(block);
   bench.SetLabel(block ? "output memo, 393,204 block" : "output memo, 458,738 grouped");
   Windows& w = TheWindows();
   for (auto _ : bench) {
@@ -363,40 +371,18 @@ void BM_KeyIntoLongestCodeString(benchmark::State& bench) {
         bench,
         [&] {
           w.form.Memo2->SetText(text);
-          w.Activate(&w.form, w.form.Memo2);
-          CaretToMiddle(*w.form.Memo2);
-          Settle();
-          return Millis([&] {
-            QTest::keyClick(w.form.Memo2, Qt::Key_0);
-            Settle();
-          });
+          return KeyMillis(w, w.form, *w.form.Memo2, Qt::Key_0);
         },
         [&] {
-          w.ConfigurePlainFor(text);
-          w.plain.setPlainText(shown);
-          w.Activate(&w.plain, &w.plain);
-          CaretToMiddle(w.plain);
-          Settle();
-          return Millis([&] {
-            QTest::keyClick(&w.plain, Qt::Key_0);
-            Settle();
-          });
+          ShowInPlain(w, text);
+          return KeyMillis(w, w.plain, w.plain, Qt::Key_0);
         });
   }
   w.form.Memo2->Clear();
   w.plain.clear();
   Settle();
 }
-BENCHMARK(BM_KeyIntoLongestCodeString)
-    ->Arg(0)
-    ->Arg(1)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-      WithSpread(b->Unit(benchmark::kMillisecond)
-                     ->UseManualTime()
-                     ->Iterations(1)
-                     ->Repetitions(5)
-                     ->ReportAggregatesOnly());
-    });
+BENCHMARK(BM_KeyIntoLongestCodeString)->Arg(0)->Arg(1)->Apply(Paired<5>);
 
 // Processor time over 5 s while the user does nothing, the caret blinking
 // in a memo that holds one long line: the longest texts the memos take,
@@ -405,19 +391,11 @@ BENCHMARK(BM_KeyIntoLongestCodeString)
 // characters without a space.
 void BM_IdleCpuOverFiveSeconds(benchmark::State& bench) {
   const int which = static_cast<int>(bench.range(0));
-  std::string text;
-  switch (which) {
-    case 0: {
-      while (text.size() < ui::kLongestCodeString) text += "010001 ";
-      bench.SetLabel("output memo, 458,738 grouped");
-      break;
-    }
-    case 1:
-      text = std::string(ui::kLongestCodeString / 7 * 6, '1');
-      bench.SetLabel("output memo, 393,204 block");
-      break;
-    default: text = Unbroken(coding::kMaxTextLength); bench.SetLabel("input memo, 65,534 unbroken");
-  }
+  const char* const kLabels[] = {"output memo, 458,738 grouped", "output memo, 393,204 block",
+                                 "input memo, 65,534 unbroken"};
+  const std::string text =
+      which == 2 ? Unbroken(coding::kMaxTextLength) : LongestCodeString(which == 1);
+  bench.SetLabel(kLabels[which]);
   Windows& w = TheWindows();
   platform::TMemo* memo = which == 2 ? w.form.Memo1 : w.form.Memo2;
   for (auto _ : bench) {
@@ -429,8 +407,7 @@ void BM_IdleCpuOverFiveSeconds(benchmark::State& bench) {
           return IdleCpuOverFiveSeconds();
         },
         [&] {
-          w.ConfigurePlainFor(text);
-          w.plain.setPlainText(platform::ToQString(text));
+          ShowInPlain(w, text);
           w.Activate(&w.plain, &w.plain);
           return IdleCpuOverFiveSeconds();
         });
@@ -438,15 +415,7 @@ void BM_IdleCpuOverFiveSeconds(benchmark::State& bench) {
   memo->Clear();
   w.plain.clear();
 }
-BENCHMARK(BM_IdleCpuOverFiveSeconds)
-    ->DenseRange(0, 2)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-      WithSpread(b->Unit(benchmark::kMillisecond)
-                     ->UseManualTime()
-                     ->Iterations(1)
-                     ->Repetitions(3)
-                     ->ReportAggregatesOnly());
-    });
+BENCHMARK(BM_IdleCpuOverFiveSeconds)->DenseRange(0, 2)->Apply(Paired<3>);
 
 // The platform layer's memo without a paste limit, as any window of the
 // program could use it: Ctrl+V of 1,000,000 characters into the emptied
@@ -463,45 +432,34 @@ void BM_BareMemoPaste(benchmark::State& bench) {
         bench,
         [&] {
           w.bare.Clear();
-          w.Activate(&w.bare, &w.bare);
-          QGuiApplication::clipboard()->setText(pasted);
-          return MillisAndPeak([&] {
-            QTest::keyClick(&w.bare, Qt::Key_V, Qt::ControlModifier);
-            Settle();
-          });
+          return PasteMillis(w, w.bare, w.bare, pasted);
         },
         [&] {
           w.plain.clear();
           w.ConfigurePlainFor(text);
-          w.Activate(&w.plain, &w.plain);
-          QGuiApplication::clipboard()->setText(pasted);
-          return MillisAndPeak([&] {
-            QTest::keyClick(&w.plain, Qt::Key_V, Qt::ControlModifier);
-            Settle();
-          });
+          return PasteMillis(w, w.plain, w.plain, pasted);
         });
   }
   w.bare.Clear();
   w.plain.clear();
   Settle();
 }
-BENCHMARK(BM_BareMemoPaste)
-    ->Args({1000000, 0})
-    ->Args({1000000, 1})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-      WithSpread(b->Unit(benchmark::kMillisecond)
-                     ->UseManualTime()
-                     ->Iterations(1)
-                     ->Repetitions(5)
-                     ->ReportAggregatesOnly());
-    });
+BENCHMARK(BM_BareMemoPaste)->Args({1000000, 0})->Args({1000000, 1})->Apply(Paired<5>);
+
+// Processor time over 5 s while the user does nothing, the caret blinking
+// in the middle of `edit` in its active `window`.
+double IdleWithCaretInTheMiddle(Windows& w, QWidget& window, QPlainTextEdit& edit) {
+  w.Activate(&window, &edit);
+  CaretToMiddle(edit);
+  Settle();
+  return IdleCpuOverFiveSeconds();
+}
 
 // Processor time over 5 s while the user does nothing, the caret blinking
 // in the middle of a bare memo (no paste limit) that holds one line of
 // 10,000,000 characters without a space.
 void BM_BareMemoIdleCpuOverFiveSeconds(benchmark::State& bench) {
   const std::string text = Unbroken(static_cast<std::size_t>(bench.range(0)));
-  const QString shown = platform::ToQString(text);
   bench.SetLabel("bare memo, one line without spaces");
   Windows& w = TheWindows();
   for (auto _ : bench) {
@@ -509,37 +467,21 @@ void BM_BareMemoIdleCpuOverFiveSeconds(benchmark::State& bench) {
         bench,
         [&] {
           w.bare.SetText(text);
-          w.Activate(&w.bare, &w.bare);
-          CaretToMiddle(w.bare);
-          Settle();
-          const double ms = IdleCpuOverFiveSeconds();
+          const double ms = IdleWithCaretInTheMiddle(w, w.bare, w.bare);
           w.bare.Clear();
           Settle();
           return ms;
         },
         [&] {
-          w.ConfigurePlainFor(text);
-          w.plain.setPlainText(shown);
-          w.Activate(&w.plain, &w.plain);
-          CaretToMiddle(w.plain);
-          Settle();
-          const double ms = IdleCpuOverFiveSeconds();
+          ShowInPlain(w, text);
+          const double ms = IdleWithCaretInTheMiddle(w, w.plain, w.plain);
           w.plain.clear();
           Settle();
           return ms;
         });
   }
 }
-BENCHMARK(BM_BareMemoIdleCpuOverFiveSeconds)
-    ->Arg(100)
-    ->Arg(10000000)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-      WithSpread(b->Unit(benchmark::kMillisecond)
-                     ->UseManualTime()
-                     ->Iterations(1)
-                     ->Repetitions(3)
-                     ->ReportAggregatesOnly());
-    });
+BENCHMARK(BM_BareMemoIdleCpuOverFiveSeconds)->Arg(100)->Arg(10000000)->Apply(Paired<3>);
 
 }  // namespace
 
