@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Times the program's start, from exec to its first painted window, beside a
 # minimal Qt Widgets window built and started the same way
-# (bench/minimal_window.cpp), and beside the same window showing one line of
-# text (the least any window with text pays for Qt's fonts). All run with
+# (bench/minimal_window.cpp), beside the same window showing one line of
+# text (the least any window with text pays for Qt's fonts), and beside the
+# program's window built of plain Qt widgets (bench/plain_form_window.cpp:
+# what showing this window costs any Qt Widgets program, so that the last
+# ratio is what the program's own layer adds). All run with
 # bench/startup_probe.cpp preloaded, which ends a program once its first
 # window is painted and tells when. They take turns, round after round, in a
 # rotating order, since the machines are shared and noisy; the report gives
@@ -44,10 +47,12 @@ elif ! grep -q '^TAVIK_BUILD_BENCHMARKS:BOOL=ON$' "$build_dir/CMakeCache.txt"; t
 fi
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build_dir/CMakeCache.txt" ||
   echo "measure-startup: note: $build_dir is not a Release build" >&2
-cmake --build "$build_dir" --target tavik-codierung minimal_window startup_probe >/dev/null
+cmake --build "$build_dir" --target tavik-codierung minimal_window plain_form_window \
+  startup_probe >/dev/null
 
 readonly program="$build_dir/app/tavik-codierung"
 readonly minimal="$build_dir/bench/minimal_window"
+readonly plain="$build_dir/bench/plain_form_window"
 readonly probe="$build_dir/bench/libstartup_probe.so"
 
 # An X server of our own when none is given; ended by its process id.
@@ -91,18 +96,20 @@ StartMs() {
 # One warm-up start of each, so that all find their files in the cache.
 StartMs "$minimal" >/dev/null
 StartMs "$minimal" --text >/dev/null
+StartMs "$plain" >/dev/null
 StartMs "$program" >/dev/null
 results=$(mktemp)
 for ((i = 0; i < rounds; ++i)); do
-  # Rotate which of the three starts first.
-  for ((k = 0; k < 3; ++k)); do
-    case $(((i + k) % 3)) in
+  # Rotate which of the four starts first.
+  for ((k = 0; k < 4; ++k)); do
+    case $(((i + k) % 4)) in
       0) m=$(StartMs "$minimal") ;;
       1) t=$(StartMs "$minimal" --text) ;;
-      2) p=$(StartMs "$program") ;;
+      2) w=$(StartMs "$plain") ;;
+      3) p=$(StartMs "$program") ;;
     esac
   done
-  echo "$m $p $t" >>"$results"
+  echo "$m $p $t $w" >>"$results"
 done
 
 # The q-quantile (0..1) of the numbers on standard input.
@@ -121,8 +128,11 @@ RatioStats() {
 echo "start-up to the first painted window, $rounds rounds on DISPLAY=$DISPLAY:"
 echo "  minimal Qt window:               median $(awk '{ print $1 }' "$results" | Quantile 0.5) ms"
 echo "  the same with one line of text:  median $(awk '{ print $3 }' "$results" | Quantile 0.5) ms"
+echo "  its window of plain Qt widgets:  median $(awk '{ print $4 }' "$results" | Quantile 0.5) ms"
 echo "  tavik-codierung:                 median $(awk '{ print $2 }' "$results" | Quantile 0.5) ms"
 echo "  ratio tavik-codierung / minimal window: $(RatioStats 2 1)"
 echo "  ratio window with text / minimal window: $(RatioStats 3 1)"
+echo "  ratio plain Qt window / minimal window: $(RatioStats 4 1)"
 echo "  ratio tavik-codierung / window with text: $(RatioStats 2 3)"
+echo "  ratio tavik-codierung / plain Qt window: $(RatioStats 2 4)"
 rm -f "$results"
