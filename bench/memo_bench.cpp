@@ -39,8 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
-#include "platform/application.h"
 #include "platform/font.h"
 #include "platform/memo.h"
 #include "platform/pending_updates.h"
@@ -494,11 +494,5 @@ int main(int argc, char** argv) {
     // makes large allocations dearer, so the times are not for comparing.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   }
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  platform::TApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWidgetBenchmarks(argc, argv);
 }

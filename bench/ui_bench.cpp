@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
-#include "platform/application.h"
 #include "platform/pending_updates.h"
 #include "platform/win1252.h"
 #include "ui/evaluation_texts.h"
@@ -247,6 +247,7 @@ BENCHMARK(BM_EvaluationOpen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->Repetitions(3);
+
 // How long the program is busy when it refuses an input, from the click on
 // "Eingabetext bereigen" until the "Achtung" box runs and is answered at its
 // first pass (the end of the command included): the time in which a close
@@ -275,12 +276,4 @@ BENCHMARK(BM_RefusalUntilTheBoxAnswers)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  platform::TApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

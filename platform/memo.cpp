@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
-#include <limits>
 
 #include "platform/handler_guard.h"
 #include "platform/memo_wrap.h"
@@ -23,8 +22,6 @@ bool IsAltMnemonic(const QKeyEvent& key) {
   const QString text = key.text();
   return text.size() == 1 && text.front().isLetterOrNumber();
 }
-
-constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
 
 QTextOption::WrapMode WrapMode(bool word_wrap_affordable) {
   return word_wrap_affordable ? QTextOption::WrapAtWordBoundaryOrAnywhere
@@ -155,8 +152,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   // A pasted paragraph too costly to word-wrap stays so in the memo: break
   // anywhere before Qt inserts it, so that it is laid out once, not again
   // when the change is weighed.
-  if (!WordWrapAffordable(LargestWordWrapCost(
-          std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size()))))) {
+  if (!WordWrapAffordable(LargestWordWrapCost(Utf16View(text)))) {
     setWordWrapMode(QTextOption::WrapAnywhere);
   }
   // Qt reads a clipboard's data anew on every read: hand on the text read.

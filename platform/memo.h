@@ -64,9 +64,12 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // of `replaced` characters would lengthen the text past the paste limit.
   bool DeclinesPaste(QStringView pasted, std::size_t replaced);
 
+  // A length no text reaches: no paste limit, or a count without a bound.
+  static constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+
   MemoText text_;
   MemoParagraphs paragraphs_;
-  std::size_t paste_limit_ = static_cast<std::size_t>(-1);
+  std::size_t paste_limit_ = kUnbounded;
   bool syncing_ = false;
   bool drop_checked_ = false;
 };

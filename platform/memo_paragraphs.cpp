@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include "platform/memo_wrap.h"
+#include "platform/win1252.h"
 
 namespace platform {
 
@@ -49,9 +50,7 @@ void MemoParagraphs::Update(int position, int added) {
   // with a paragraph break leaves the text after it in a paragraph of its
   // own, which may not carry the data of the paragraph it came from.
   for (; block.isValid() && block.position() <= end; block = block.next()) {
-    const QString text = block.text();
-    const std::uint64_t cost = WordWrapCost(
-        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+    const std::uint64_t cost = WordWrapCost(Utf16View(block.text()));
     auto* paragraph = dynamic_cast<Paragraph*>(block.userData());
     if (paragraph == nullptr) {
       paragraph = new Paragraph(*this);

@@ -28,6 +28,12 @@ bool IsLineSeparator(char16_t c);
 // a no-break space) with every line separator as CR LF.
 std::string FromDocumentText(QStringView raw);
 
+// The UTF-16 units of `text` as a standard string view, for the code that
+// works without Qt; valid while `text`'s data is.
+inline std::u16string_view Utf16View(QStringView text) {
+  return std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size()));
+}
+
 // The length `text` has in the program's characters once a memo holds it,
 // as FromDocumentText reads it back: a line break of any kind counts two (CR
 // LF), whether CR LF, CR, LF, U+2029, U+2028 or one of the two frame marks

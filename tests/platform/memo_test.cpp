@@ -272,10 +272,7 @@ TEST_F(MemoTest, WrapModeAgreesWithAFullCountAfterRandomEdits) {
     }
     bool affordable = true;
     for (QTextBlock block = memo_.document()->firstBlock(); block.isValid(); block = block.next()) {
-      const QString text = block.text();
-      affordable =
-          affordable && WordWrapAffordable(WordWrapCost(std::u16string_view(
-                            QStringView(text).utf16(), static_cast<std::size_t>(text.size()))));
+      affordable = affordable && WordWrapAffordable(WordWrapCost(Utf16View(block.text())));
       ASSERT_EQ(block.layout()->cacheEnabled(), block.length() >= kCachedParagraphLength)
           << "step " << step << ", paragraph " << block.blockNumber();
     }

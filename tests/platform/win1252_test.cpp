@@ -75,12 +75,6 @@ TEST(Win1252Test, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
   }
 }
 
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
-
 // A decomposed letter (base + combining mark) reads as its composed
 // character where the code page has one, and as '?' for the mark otherwise.
 TEST(Win1252ComposedTest, CombiningMarksComposeBeforeConversion) {
@@ -97,12 +91,6 @@ TEST(Win1252ComposedTest, CombiningMarksComposeBeforeConversion) {
     EXPECT_EQ(ToWin1252(QString::fromUtf16(c.text)), c.expected);
   }
 }
-
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
 
 // A text document's raw text, as a memo holds it: both of its line
 // separators read as the program's CR LF, whatever stands around them.
@@ -124,12 +112,6 @@ TEST(DocumentTextTest, LineSeparatorsReadAsCrLf) {
     EXPECT_EQ(FromDocumentText(QString::fromUtf16(c.raw)), c.expected) << c.name;
   }
 }
-
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
 
 // How long a pasted text is once a memo holds it, without pasting it: each
 // case also goes through a real text document and is read back from there.
