@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/startup_messages.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "ui/main_form.h"
 
 namespace {

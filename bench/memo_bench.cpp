@@ -41,10 +41,10 @@
 
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
-#include "platform/font.h"
-#include "platform/memo.h"
-#include "platform/pending_updates.h"
-#include "platform/win1252.h"
+#include "platform/controls/font.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/pending_updates.h"
+#include "platform/text/win1252.h"
 #include "ui/main_form.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "engine/coding.h"
-#include "platform/font.h"
-#include "platform/win1252.h"
+#include "platform/controls/font.h"
+#include "platform/text/win1252.h"
 #include "ui/main_form.h"
 #include "ui/sample_text.h"
 

@@ -17,8 +17,8 @@
 
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
-#include "platform/pending_updates.h"
-#include "platform/win1252.h"
+#include "platform/controls/pending_updates.h"
+#include "platform/text/win1252.h"
 #include "ui/evaluation_texts.h"
 #include "ui/main_form.h"
 #include "ui/sample_text.h"

@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 inline int RunWidgetBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/clipboard.h"
+#include "platform/text/clipboard.h"
 
 namespace ui {
 namespace {

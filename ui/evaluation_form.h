@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "engine/coding.h"
-#include "platform/bar_chart.h"
-#include "platform/bit_btn.h"
-#include "platform/edit.h"
-#include "platform/form.h"
-#include "platform/group_box.h"
-#include "platform/static_text.h"
-#include "platform/string_grid.h"
+#include "platform/controls/bar_chart.h"
+#include "platform/controls/bit_btn.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/form.h"
+#include "platform/controls/group_box.h"
+#include "platform/controls/static_text.h"
+#include "platform/controls/string_grid.h"
 #include "ui/coding_state.h"
 #include "ui/evaluation_texts.h"
 

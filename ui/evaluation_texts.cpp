@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/win1252.h"
+#include "platform/text/win1252.h"
 
 namespace ui {
 namespace {

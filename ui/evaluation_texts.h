@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/coding.h"
-#include "platform/bar_chart.h"
+#include "platform/controls/bar_chart.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 namespace ui {
 namespace {

@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "engine/coding.h"
-#include "platform/bit_btn.h"
-#include "platform/edit.h"
-#include "platform/memo.h"
-#include "platform/status_bar.h"
-#include "platform/string_grid.h"
+#include "platform/controls/bit_btn.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/status_bar.h"
+#include "platform/controls/string_grid.h"
 #include "ui/coding_state.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 // What assistive technology is shown of the window layer's controls, read
 // through Qt's accessibility interfaces as the AT-SPI bridge reads them.
-#include "platform/accessibility.h"
+#include "platform/accessibility/accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <QTableWidget>
 #include <string>
 
-#include "platform/announcement.h"
-#include "platform/form.h"
-#include "platform/status_bar.h"
-#include "platform/string_grid.h"
-#include "platform/win1252.h"
+#include "platform/controls/announcement.h"
+#include "platform/controls/form.h"
+#include "platform/controls/status_bar.h"
+#include "platform/controls/string_grid.h"
+#include "platform/text/win1252.h"
 #include "tests/support/active_window.h"
 
 namespace platform {

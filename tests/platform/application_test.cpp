@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/bit_btn.h"
-#include "platform/failure.h"
-#include "platform/font.h"
-#include "platform/form.h"
-#include "platform/memo.h"
+#include "platform/controls/bit_btn.h"
+#include "platform/controls/failure.h"
+#include "platform/controls/font.h"
+#include "platform/controls/form.h"
+#include "platform/controls/memo.h"
 #include "tests/support/message_box_answer.h"
 
 namespace platform {

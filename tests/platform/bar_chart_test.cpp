@@ -1,7 +1,7 @@
 // The painted bar chart: bars in their order, heights in proportion to the
 // values on the given scale, the highlight colour where asked, nothing for a
 // zero value.
-#include "platform/bar_chart.h"
+#include "platform/controls/bar_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/bit_btn.h"
+#include "platform/controls/bit_btn.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/form.h"
+#include "platform/controls/form.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
 

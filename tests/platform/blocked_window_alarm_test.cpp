@@ -1,7 +1,7 @@
 // A close request for a window that a message box blocks is answered with
 // the alarm instead of being lost. The X11 events are built here as the X
 // server sends them; only the window ids are the offscreen platform's.
-#include "platform/blocked_window_alarm.h"
+#include "platform/application/blocked_window_alarm.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/form.h"
-#include "platform/message_box.h"
+#include "platform/controls/form.h"
+#include "platform/application/message_box.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
 
-#if TAVIK_HAVE_XCB
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -108,4 +107,3 @@ TEST_F(BlockedWindowAlarmTest, CloseRequestsAndAltKeysForTheBlockedWindowRingThe
 }  // namespace
 }  // namespace platform
 
-#endif  // TAVIK_HAVE_XCB

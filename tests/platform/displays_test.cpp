@@ -7,10 +7,10 @@
 #include <QLayout>
 #include <memory>
 
-#include "platform/edit.h"
-#include "platform/pending_updates.h"
-#include "platform/static_text.h"
-#include "platform/status_bar.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/pending_updates.h"
+#include "platform/controls/static_text.h"
+#include "platform/controls/status_bar.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/failure.h"
+#include "platform/controls/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/win1252.h"
+#include "platform/text/win1252.h"
 
 namespace platform {
 namespace {

@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "platform/bit_btn.h"
-#include "platform/form.h"
-#include "platform/memo.h"
-#include "platform/string_grid.h"
+#include "platform/controls/bit_btn.h"
+#include "platform/controls/form.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/string_grid.h"
 #include "tests/support/active_window.h"
 
 namespace platform {

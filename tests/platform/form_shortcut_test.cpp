@@ -4,10 +4,10 @@
 
 #include <QTest>
 
-#include "platform/bit_btn.h"
-#include "platform/failure.h"
-#include "platform/form.h"
-#include "platform/memo.h"
+#include "platform/controls/bit_btn.h"
+#include "platform/controls/failure.h"
+#include "platform/controls/form.h"
+#include "platform/controls/memo.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
 

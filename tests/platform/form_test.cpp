@@ -1,11 +1,11 @@
-#include "platform/form.h"
+#include "platform/controls/form.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
-#include "platform/bit_btn.h"
-#include "platform/status_bar.h"
+#include "platform/controls/bit_btn.h"
+#include "platform/controls/status_bar.h"
 
 namespace platform {
 namespace {

@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 
-#include "platform/font.h"
-#include "platform/group_box.h"
-#include "platform/memo.h"
-#include "platform/static_text.h"
-#include "platform/status_bar.h"
-#include "platform/string_grid.h"
+#include "platform/controls/font.h"
+#include "platform/controls/group_box.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/static_text.h"
+#include "platform/controls/status_bar.h"
+#include "platform/controls/string_grid.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/memo.h"
+#include "platform/controls/memo.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memo_paragraphs.h"
-#include "platform/memo_wrap.h"
-#include "platform/pending_updates.h"
-#include "platform/win1252.h"
+#include "platform/text/memo_paragraphs.h"
+#include "platform/text/memo_wrap.h"
+#include "platform/controls/pending_updates.h"
+#include "platform/text/win1252.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // The program's view of a memo's text, without a widget: the splice of a
 // change, whether a write changes anything, and the user's edit read back
 // only when the text is next asked for.
-#include "platform/memo_text.h"
+#include "platform/text/memo_text.h"
 
 #include <gtest/gtest.h>
 

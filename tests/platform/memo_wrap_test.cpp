@@ -1,6 +1,6 @@
 // The wrap rule on its own: what a paragraph's word-wrap cost counts, and
 // the budget's edge. Whether the memo follows it is memo_test.cpp's.
-#include "platform/memo_wrap.h"
+#include "platform/text/memo_wrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A control's context menu: which keys and requests open it and where, that
 // OnPopup decides the items' states first, and that a disabled item does
 // nothing.
-#include "platform/popup_menu.h"
+#include "platform/controls/popup_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/failure.h"
-#include "platform/form.h"
-#include "platform/string_grid.h"
+#include "platform/controls/failure.h"
+#include "platform/controls/form.h"
+#include "platform/controls/string_grid.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
 

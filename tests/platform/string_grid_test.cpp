@@ -1,4 +1,4 @@
-#include "platform/string_grid.h"
+#include "platform/controls/string_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/failure.h"
+#include "platform/controls/failure.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win1252.h"
+#include "platform/text/win1252.h"
 
 #include <gtest/gtest.h>
 

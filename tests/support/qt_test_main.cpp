@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 int main(int argc, char** argv) {
   // Without a display, and also while CTest lists the tests at build time;

@@ -15,8 +15,8 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/clipboard.h"
-#include "platform/win1252.h"
+#include "platform/text/clipboard.h"
+#include "platform/text/win1252.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
@@ -280,8 +280,10 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
     EXPECT_EQ(evaluation.ReadabilityValues[i]->Text(), readability[i]) << kReadabilityLabels[i];
   }
-  EXPECT_EQ(evaluation.Chart->Bars().size(), coding::kSymbolCount);
-  EXPECT_EQ(evaluation.Chart->Bars()[4].ValueText, "33,3");
+  // The chart as a screen reader hears it: every symbol's share in table order.
+  const QString chart = evaluation.Chart->accessibleDescription();
+  EXPECT_EQ(chart.count(QStringLiteral("; ")), static_cast<int>(coding::kSymbolCount) - 1);
+  EXPECT_TRUE(chart.contains(QStringLiteral("; S 33,3; "))) << chart.toStdString();
 }
 
 TEST_F(EvaluationFormTest, ATableShapedTextBeatsTheOptimalCodeAndSaysSo) {

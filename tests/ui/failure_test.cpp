@@ -9,7 +9,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/coding.h"
-#include "platform/win1252.h"
+#include "platform/text/win1252.h"
 #include "tests/support/message_box_answer.h"
 #include "tests/ui/form_fixture.h"
 

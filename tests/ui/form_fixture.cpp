@@ -3,8 +3,8 @@
 #include <QTest>
 #include <sstream>
 
-#include "platform/pending_updates.h"
-#include "platform/win1252.h"
+#include "platform/controls/pending_updates.h"
+#include "platform/text/win1252.h"
 #include "tests/support/message_box_answer.h"
 
 namespace ui::testing {

@@ -10,7 +10,7 @@
 #include <QSizeGrip>
 #include <QTest>
 
-#include "platform/win1252.h"
+#include "platform/text/win1252.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/sample_text.h"
 

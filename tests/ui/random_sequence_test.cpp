@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win1252.h"
+#include "platform/text/win1252.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/workflow_model.h"
 

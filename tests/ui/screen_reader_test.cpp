@@ -7,7 +7,7 @@
 #include <QImage>
 #include <functional>
 
-#include "platform/announcement.h"
+#include "platform/controls/announcement.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {

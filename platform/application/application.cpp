@@ -1,0 +1,99 @@
+#include "platform/application/application.h"
+
+#include <QFileInfo>
+
+#include "platform/accessibility/accessibility.h"
+#include "platform/controls/failure.h"
+#include "platform/controls/handler_guard.h"
+#include "platform/text/win1252.h"
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Ends the message loop when the main form closes, even if other windows
+// are still open.
+class MainFormWatcher : public QObject {
+ public:
+  explicit MainFormWatcher(QApplication& app) : app_(app) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A spontaneous hide is the window being minimised, not closed.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) app_.exit(0);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QApplication& app_;
+};
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(argc, argv), blocked_window_alarm_(BlockedWindowAlarmForApplication()) {
+  if (blocked_window_alarm_) qt_.installNativeEventFilter(blocked_window_alarm_.get());
+  InstallAccessibleInterfaces();
+  SubstituteWindowFonts();
+  SetFailureReporter([this](std::exception_ptr failure) { ShowException(std::move(failure)); });
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  SetFailureReporter({});
+  Application = nullptr;
+}
+
+// Everything the application object needs is set up by the constructor,
+// which has to create QApplication before translators and fonts; this stays
+// as the first step of the start-up sequence.
+void TApplication::Initialize() {}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  forms_.push_back(std::move(form));
+  if (main_form_ == nullptr) main_form_ = created;
+  if (created->OnCreate) RunHandler(created->OnCreate);
+}
+
+int TApplication::Run() {
+  if (main_form_ == nullptr) return 0;
+  main_form_->FocusFirstControl();
+  main_form_->show();
+  main_form_->raise();
+  main_form_->activateWindow();
+  MainFormWatcher watcher(qt_);
+  main_form_->installEventFilter(&watcher);
+  QApplication::exec();
+  main_form_->removeEventFilter(&watcher);
+  return 0;
+}
+
+void TApplication::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
+  ShowMessageBox(main_form_, text, caption, flags);
+}
+
+void TApplication::NormalizeTopMosts() { top_mosts_.Normalize(main_form_); }
+
+void TApplication::RestoreTopMosts() { top_mosts_.Restore(); }
+
+std::string TApplication::Title() const {
+  // completeBaseName drops only the last extension: "a.b.exe" gives "a.b".
+  return ToWin1252(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+void TApplication::ShowException(std::exception_ptr failure) {
+  NormalizeTopMosts();
+  try {
+    ShowMessageBox(main_form_, ExceptionMessage(failure), Title(), MB_ICONERROR);
+  } catch (...) {
+    // Showing the failure failed too (no memory left for the box): there is
+    // nothing left to report it with, and the program goes on.
+  }
+  RestoreTopMosts();
+}
+
+}  // namespace platform

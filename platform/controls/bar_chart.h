@@ -1,0 +1,34 @@
+// TBarChart: the control that shows a bar chart (pictures/bar_chart_picture.h)
+// filling its area, on the control's base colour in its font. The program
+// gives every text, and describes the chart to screen readers through the
+// accessible description.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls/control.h"
+#include "platform/pictures/bar_chart_picture.h"
+
+namespace platform {
+
+class TBarChart : public TControl<QWidget> {
+ public:
+  explicit TBarChart(QWidget* parent);
+
+  void SetBars(std::vector<TChartBar> bars);
+  // The value at the top of the plot, and the grid lines with their texts.
+  void SetScale(double maximum, std::vector<TChartTick> ticks);
+  void SetColors(const QColor& bar, const QColor& highlighted);
+  void SetAccessibleDescription(std::string_view description);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  BarChartPicture chart_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/controls/edit.h"
+
+#include "platform/text/win1252.h"
+
+namespace platform {
+
+TEdit::TEdit(QWidget* parent) : TControl(parent) {
+  // Only the user's own typing arrives here; program writes go through Sync.
+  connect(this, &QLineEdit::textEdited, this,
+          [this](const QString& text) { text_ = ToWin1252(text); });
+}
+
+void TEdit::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_.assign(text);
+  ScheduleSync();
+  emit Changed(ToQString(text_));
+}
+
+void TEdit::Sync() {
+  setText(ToQString(text_));
+  // setText leaves the cursor at the end, which scrolls a text wider than
+  // the box to its end; a read-only display shows its beginning.
+  if (isReadOnly()) setCursorPosition(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/controls/handler_guard.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+FailureReporter& InstalledReporter() {
+  static FailureReporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+void SetFailureReporter(FailureReporter reporter) { InstalledReporter() = std::move(reporter); }
+
+void ReportFailure(std::exception_ptr failure) {
+  if (const FailureReporter& reporter = InstalledReporter()) reporter(std::move(failure));
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportFailure(std::current_exception());
+  }
+}
+
+}  // namespace platform

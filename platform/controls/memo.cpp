@@ -1,0 +1,198 @@
+#include "platform/controls/memo.h"
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+
+#include "platform/controls/handler_guard.h"
+#include "platform/text/memo_wrap.h"
+#include "platform/text/win1252.h"
+
+namespace platform {
+namespace {
+
+bool IsAltMnemonic(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier))
+    return false;
+  const QString text = key.text();
+  return text.size() == 1 && text.front().isLetterOrNumber();
+}
+
+QTextOption::WrapMode WrapMode(bool word_wrap_affordable) {
+  return word_wrap_affordable ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                              : QTextOption::WrapAnywhere;
+}
+
+}  // namespace
+
+TMemo::TMemo(QWidget* parent)
+    : TControl(parent),
+      text_([this] { return FromDocumentText(document()->toRawText()); }),
+      paragraphs_(*document()) {
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Left to right, as the program's text runs, instead of Qt's choice per
+  // paragraph: that choice looks for the paragraph's first letter with a
+  // direction on every paint and every caret blink, and a paragraph of
+  // digits (the code string in block form) has none, so each look read the
+  // whole paragraph.
+  QTextOption option = document()->defaultTextOption();
+  option.setTextDirection(Qt::LeftToRight);
+  document()->setDefaultTextOption(option);
+  // Qt signals a change before it lays the change out.
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int /*removed*/, int added) { OnContentsChange(position, added); });
+}
+
+void TMemo::SetText(std::string_view text) {
+  if (text_.Set(text)) ScheduleSync();
+}
+
+void TMemo::SetText(std::string_view text, const TextChange& change) {
+  if (text_.Apply(text, change)) ScheduleSync();
+}
+
+void TMemo::Clear() { SetText(std::string_view()); }
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  SetText(text);
+}
+
+void TMemo::Sync() {
+  const std::string& text = text_.Text();
+  const QTextOption::WrapMode mode = WrapMode(WordWrapAffordable(LargestWordWrapCost(text)));
+  syncing_ = true;
+  if (wordWrapMode() != mode) {
+    // Empty first, so that the old text is not laid out again in the new mode.
+    document()->clear();
+    setWordWrapMode(mode);
+  }
+  // setPlainText also drops the undo history, which would otherwise grow with
+  // every program write.
+  setPlainText(ToQString(text));
+  syncing_ = false;
+  // The same rule over the same paragraphs: this changes nothing.
+  FollowWrapRule();
+}
+
+bool TMemo::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      // Alt with a letter or digit is a mnemonic, never text: when no
+      // enabled button took it, the memo must not type the letter either.
+      if (IsAltMnemonic(*static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+      }
+      SyncIfScheduled();
+      break;
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod: SyncIfScheduled(); break;
+    default: break;
+  }
+  return TControl::event(e);
+}
+
+bool TMemo::viewportEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter: SyncIfScheduled(); break;
+    case QEvent::Drop: {
+      SyncIfScheduled();
+      auto* drop = static_cast<QDropEvent*>(e);
+      const QMimeData* dropped = drop->mimeData();
+      if (dropped == nullptr || !dropped->hasText()) break;
+      // A move within the memo takes the dragged text out first.
+      const bool moves_own_text =
+          drop->source() == viewport() && drop->dropAction() == Qt::MoveAction;
+      const std::size_t replaced =
+          moves_own_text ? MemoLength(textCursor().selectedText(), kUnbounded) : 0;
+      if (DeclinesPaste(dropped->text(), replaced)) {
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->accept();
+        return true;
+      }
+      drop_checked_ = true;
+      const bool handled = TControl::viewportEvent(e);
+      drop_checked_ = false;
+      return handled;
+    }
+    default: break;
+  }
+  return TControl::viewportEvent(e);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || drop_checked_) {
+    TControl::insertFromMimeData(source);
+    return;
+  }
+  SyncIfScheduled();
+  const QString text = source->text();
+  if (text.isNull()) {
+    TControl::insertFromMimeData(source);
+    return;
+  }
+  if (DeclinesPaste(text, MemoLength(textCursor().selectedText(), kUnbounded))) return;
+  // A pasted paragraph too costly to word-wrap stays so in the memo: break
+  // anywhere before Qt inserts it, so that it is laid out once, not again
+  // when the change is weighed.
+  if (!WordWrapAffordable(LargestWordWrapCost(Utf16View(text)))) {
+    setWordWrapMode(QTextOption::WrapAnywhere);
+  }
+  // Qt reads a clipboard's data anew on every read: hand on the text read.
+  QMimeData plain;
+  plain.setText(text);
+  TControl::insertFromMimeData(&plain);
+}
+
+bool TMemo::DeclinesPaste(QStringView pasted, std::size_t replaced) {
+  if (paste_limit_ == kUnbounded) return false;
+  const std::size_t length = Text().size();
+  const std::size_t kept = length - std::min(replaced, length);
+  // Up to the limit, or up to the present length when that is longer.
+  const std::size_t room = std::max(paste_limit_, length) - kept;
+  if (MemoLength(pasted, room) <= room) return false;
+  // Not from inside the paste: a drop must end before a modal box opens.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (OnPasteTooLong) RunHandler(OnPasteTooLong);
+      },
+      Qt::QueuedConnection);
+  return true;
+}
+
+void TMemo::OnContentsChange(int position, int added) {
+  paragraphs_.Update(position, added);
+  // Sync has chosen the wrap mode for the program's text already.
+  if (syncing_) return;
+  // A pending program write replaces whatever the widget holds now.
+  if (!SyncScheduled()) text_.UserEdited();
+  FollowWrapRule();
+}
+
+void TMemo::FollowWrapRule() {
+  // Called before Qt lays out a change, so the change is laid out in the
+  // mode for the text it leaves; switching lays out the visible paragraphs
+  // once more, which the rule keeps cheap in either direction.
+  const QTextOption::WrapMode mode = WrapMode(!paragraphs_.AnyOverBudget());
+  if (wordWrapMode() != mode) setWordWrapMode(mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "platform/controls/panel.h"
+
+#include <QPalette>
+
+namespace platform {
+
+TPanel::TPanel(QWidget* parent) : TControl(parent) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setLineWidth(1);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+}
+
+}  // namespace platform

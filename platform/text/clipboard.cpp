@@ -1,0 +1,16 @@
+#include "platform/text/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/text/win1252.h"
+
+namespace platform {
+
+void SetClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+std::string ClipboardText() { return ToWin1252(QGuiApplication::clipboard()->text()); }
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Checks that every #include in the program's sources points one way:
+#   engine/  standard C++ only: no Qt, nothing of the other layers;
+#   platform/ rooms build on the rooms before them (text, pictures, controls,
+#            accessibility, application) and never on the engine, ui or app;
+#   ui/      the engine, itself, and only the platform headers meant for it
+#            (platform/README.md lists them);
+#   app/     anything of the program, never the tests.
+# Prints every include that breaks a rule and fails if there is one.
+#   scripts/test-includes.sh [build-dir]    (the build folder is not used)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+readonly ROOMS=(text pictures controls accessibility application)
+# The platform headers the UI and the program may include: the controls and
+# the application object with what their interfaces name. The rest of the
+# platform layer is machinery behind them.
+readonly UI_HEADERS=(
+  application/application.h application/message_box.h
+  controls/bar_chart.h controls/bit_btn.h controls/control.h controls/edit.h
+  controls/failure.h controls/font.h controls/form.h controls/group_box.h controls/memo.h
+  controls/panel.h controls/popup_menu.h controls/static_text.h controls/status_bar.h
+  controls/string_grid.h
+  pictures/bar_chart_picture.h pictures/bit_btn_kind.h
+  text/clipboard.h text/memo_text.h text/win1252.h text/win1252_literal.h
+)
+
+room_rank() {  # room -> its place in ROOMS, or nothing
+  local i
+  for i in "${!ROOMS[@]}"; do
+    [ "${ROOMS[$i]}" = "$1" ] && echo "$i" && return
+  done
+}
+
+problems=0
+complain() {
+  echo "$1: includes $2: $3"
+  problems=$((problems + 1))
+}
+
+while IFS= read -r file; do
+  layer=${file%%/*}
+  while IFS= read -r included; do
+    case $included in
+      '<'*)
+        if [ "$layer" = engine ] && [[ $included == '<Q'* ]]; then
+          complain "$file" "$included" "the engine uses no Qt"
+        fi
+        ;;
+      '"'*)
+        target=${included//\"/}
+        target_layer=${target%%/*}
+        case $layer in
+          engine)
+            [ "$target_layer" = engine ] || complain "$file" "$included" "the engine depends on nothing"
+            ;;
+          platform)
+            if [ "$target_layer" != platform ]; then
+              complain "$file" "$included" "the platform layer builds on Qt alone"
+              continue
+            fi
+            own=$(room_rank "$(echo "$file" | cut -d/ -f2)")
+            other=$(room_rank "$(echo "$target" | cut -d/ -f2)")
+            if [ -z "$own" ] || [ -z "$other" ]; then
+              complain "$file" "$included" "every platform file sits in a room"
+            elif [ "$other" -gt "$own" ]; then
+              complain "$file" "$included" "a room builds only on the rooms before it"
+            fi
+            ;;
+          ui | app)
+            case $target_layer in
+              engine | ui) ;;
+              app)
+                [ "$layer" = app ] || complain "$file" "$included" "the UI does not depend on the program"
+                ;;
+              platform)
+                header=${target#platform/}
+                [[ " ${UI_HEADERS[*]} " == *" $header "* ]] ||
+                  complain "$file" "$included" "machinery of the platform layer, not for the UI"
+                ;;
+              *) complain "$file" "$included" "the program does not include the tests" ;;
+            esac
+            ;;
+        esac
+        ;;
+    esac
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"][^>"]*[>"]\).*/\1/p' "$file")
+done < <(git ls-files 'engine/*.h' 'engine/*.cpp' 'platform/*.h' 'platform/*.cpp' \
+                      'ui/*.h' 'ui/*.cpp' 'app/*.h' 'app/*.cpp')
+
+if [ "$problems" -gt 0 ]; then
+  echo "$problems include(s) against the layering"
+  exit 1
+fi
+echo "Includes: every layer and room depends only on those before it"
