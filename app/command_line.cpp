@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/console.h"
+
 namespace app {
 
 namespace {
@@ -24,10 +26,12 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help") {
+      UseParentConsole();
       std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
       return 0;
     }
     if (argument == "--version") {
+      UseParentConsole();
       std::printf("tavik-codierung %s\n", TAVIK_VERSION);
       return 0;
     }

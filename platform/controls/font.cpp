@@ -14,12 +14,4 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
-void SubstituteWindowFonts() {
-  // fontconfig maps the other two names to the Liberation fonts by itself,
-  // but "MS Sans Serif" to a wider font; naming all three keeps it uniform.
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  QFont::insertSubstitution("Courier New", "Liberation Mono");
-  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-}
-
 }  // namespace platform

@@ -20,8 +20,10 @@ struct TFont {
 TFont WindowFont();
 QFont ToQFont(const TFont& font);
 
-// Maps the three family names the window uses to the metric-compatible
-// Liberation fonts, for the whole application.
+// Makes the three family names the window uses find a font, for the whole
+// application: the metric-compatible Liberation fonts stand in for a face the
+// system lacks. Built per window system: font_substitution_fontconfig.cpp,
+// font_substitution_windows.cpp.
 void SubstituteWindowFonts();
 
 }  // namespace platform

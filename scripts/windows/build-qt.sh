@@ -5,6 +5,7 @@
 # same configuration finds the stamp there and builds nothing.
 #
 #   scripts/windows/build-qt.sh            prints the Qt prefix, building it first if needed
+#   scripts/windows/build-qt.sh --where    prints where the prefix is (or would be), builds nothing
 #
 # TAVIK_CACHE_DIR names the cache folder (default: ~/.cache/tavik-codierung).
 # Needs the packages that ./dev windows installs (dpkg-dev for dpkg-source,
@@ -45,7 +46,7 @@ QT_CONFIGURE=(
   -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget
   -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber
   -no-feature-fontcombobox -no-feature-colordialog -no-feature-fontdialog
-  -no-feature-filedialog -no-feature-wizard -no-feature-inputdialog
+  -no-feature-filedialog -no-feature-wizard  # inputdialog stays: the vista style includes it
   -no-feature-errormessage -no-feature-progressdialog -no-feature-keysequenceedit
   -no-feature-undoview -no-feature-columnview -no-feature-commandlinkbutton
   -no-feature-splashscreen -no-feature-toolbox
@@ -62,6 +63,10 @@ stamp_text=$(printf '%s\n' "$kQtSourcePackage $source_version" "${QT_CONFIGURE[@
 stamp=$(printf '%s' "$stamp_text" | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$kQtVersion-mingw64-$stamp
 
+if [ "${1:-}" = --where ]; then
+  echo "$prefix"
+  exit 0
+fi
 if [ -f "$prefix/.stamp" ]; then
   echo "$prefix"
   exit 0
@@ -105,6 +110,15 @@ mkdir -p "$work/build"
   cmake --build . --parallel "$kJobs"
   cmake --install .
 ) >&2
+# The licences of Qt and of the third-party code built into its DLLs, for
+# the deliverables.
+mkdir -p "$prefix/licenses/3rdparty"
+cp "$work"/source/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licenses/"
+for part in blake2 double-conversion easing harfbuzz-ng icc libpng pcre2 pixman rfc6234 tinycbor zlib; do
+  mkdir -p "$prefix/licenses/3rdparty/$part"
+  find "$work/source/src/3rdparty/$part" -maxdepth 1 -type f \
+    \( -iname 'licen[cs]e*' -o -iname 'copying*' \) -exec cp {} "$prefix/licenses/3rdparty/$part/" \;
+done
 printf '%s\n' "$stamp_text" >"$prefix/.stamp"
 rm -rf "$work"
 echo "$prefix"

@@ -4,6 +4,7 @@
 // ends with one German line and status 1 instead of Qt's abort.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,8 +77,25 @@ void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class ProgramStartTest : public ::testing::TestWithParam<StartCase> {};
 
+// The program under test: the one this build made, or on Windows the one
+// beside the test program, where the Windows tests run from the folder
+// laid out as a user receives it.
+QString Program() {
+#ifdef Q_OS_WIN
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/tavik-codierung.exe");
+#else
+  return QStringLiteral(TAVIK_PROGRAM);
+#endif
+}
+
 TEST_P(ProgramStartTest, PrintsAndEndsAsExpected) {
   const StartCase& c = GetParam();
+#ifdef Q_OS_WIN
+  if (c.display != Display::kNone || c.status != 0) {
+    GTEST_SKIP() << "Windows always has a display: a start without one happens only on X11 "
+                    "or Wayland";
+  }
+#endif
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
     environment.remove(QString::fromLatin1(name));
@@ -86,12 +104,17 @@ TEST_P(ProgramStartTest, PrintsAndEndsAsExpected) {
 
   QProcess program;
   program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(TAVIK_PROGRAM), c.arguments);
+  program.start(Program(), c.arguments);
   ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
   ASSERT_TRUE(program.waitForFinished(60'000)) << "the program did not end";
 
-  const QString out = QString::fromUtf8(program.readAllStandardOutput());
-  const QString err = QString::fromUtf8(program.readAllStandardError());
+  QString out = QString::fromUtf8(program.readAllStandardOutput());
+  QString err = QString::fromUtf8(program.readAllStandardError());
+#ifdef Q_OS_WIN
+  // Text written on Windows ends its lines in CR LF.
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit)
       << "the program crashed: " << err.toStdString();
   EXPECT_EQ(program.exitCode(), c.status) << err.toStdString();

@@ -1,0 +1,7 @@
+#include "app/console.h"
+
+namespace app {
+
+void UseParentConsole() {}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// On Windows the window's faces are the system's own. Where one is missing
+// (a trimmed Windows, or Wine), the Liberation font that shares its metrics
+// stands in: from the system when it has one, otherwise from the "fonts"
+// folder that the program's ZIP and installer carry beside the program.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QString>
+
+#include "platform/controls/font.h"
+
+namespace platform {
+namespace {
+
+struct Face {
+  const char* name;      // as the window names it
+  const char* stand_in;  // the Liberation family with the same metrics
+  const char* file;      // its files: <file>-<style>.ttf
+};
+
+constexpr Face kFaces[] = {
+    {"MS Sans Serif", "Liberation Sans", "LiberationSans"},
+    {"Courier New", "Liberation Mono", "LiberationMono"},
+    {"Times New Roman", "Liberation Serif", "LiberationSerif"},
+};
+
+void AddBundledFamily(const char* file) {
+  const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+    QFontDatabase::addApplicationFont(
+        fonts.filePath(QStringLiteral("%1-%2.ttf").arg(QLatin1String(file), QLatin1String(style))));
+  }
+}
+
+}  // namespace
+
+void SubstituteWindowFonts() {
+  for (const Face& face : kFaces) {
+    if (QFontDatabase::hasFamily(QLatin1String(face.name))) continue;
+    if (!QFontDatabase::hasFamily(QLatin1String(face.stand_in))) AddBundledFamily(face.file);
+    QFont::insertSubstitution(QLatin1String(face.name), QLatin1String(face.stand_in));
+  }
+}
+
+}  // namespace platform

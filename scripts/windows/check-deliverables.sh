@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Tries the Windows deliverables under Wine the way a user meets them, with
+# real key presses and the real clipboard on a private X server:
+#  - the portable ZIP, unpacked into a fresh folder: a paste too long for the
+#    input field brings the "Achtung" box, a close request for the window
+#    behind it leaves both, Enter answers the box; Tab Tab Tab Enter Enter
+#    cleans and codes the sample text; its code string, copied from the
+#    output field, is 7842 bits in 1819 groups; Ctrl+I opens "Auswertung";
+#    an empty input brings the box again; Alt+C ends the program;
+#  - the installer, run silently for the current user: the program starts
+#    from the installed place, and the silent uninstaller leaves nothing of
+#    it in the install folder, the Start menu or the registry.
+# Screenshots of both windows land in OUT_DIR/screenshots.
+#
+#   scripts/windows/check-deliverables.sh OUT_DIR VERSION
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(cd "${1:?usage: check-deliverables.sh OUT_DIR VERSION}" && pwd)
+version=${2:?}
+name=Tavik-Codierung-$version-windows-x64
+# shellcheck source=wine-session.sh
+. "$here/wine-session.sh"
+
+readonly kMainTitle="Tavik-Codierung"
+readonly kSampleBits=7842
+readonly kSampleSymbols=1819
+
+work=$out/wine-check
+rm -rf "$work" "$out/screenshots"
+mkdir -p "$work" "$out/screenshots"
+wine_session_start "$work/session"
+trap wine_session_stop EXIT
+
+failures=0
+check() {  # description, command...
+  local what=$1
+  shift
+  if "$@"; then
+    echo "  ok: $what"
+  else
+    echo "  FAILED: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# The id of a visible window whose title matches, waiting up to 30 seconds.
+window_of() {
+  local i id
+  for i in $(seq 1 150); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+shown() { window_of "$1" >/dev/null; }
+gone() {  # title: true once no visible window has it (up to 30 seconds)
+  local i
+  for i in $(seq 1 150); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  return 1
+}
+keys() {
+  xdotool key --delay 150 "$@"
+  sleep 0.5
+}
+shot() {
+  import -window "$1" "$out/screenshots/$2.png"
+}
+clipboard_is_sample_code() {
+  local text bits groups
+  text=$(xclip -o -selection clipboard)
+  bits=$(printf '%s' "$text" | tr -cd '01' | wc -c)
+  groups=$(printf '%s' "$text" | tr -s ' ' '\n' | grep -c '^[01]\{3,6\}$' || true)
+  echo "    clipboard: $bits bits in $groups groups"
+  [ "$bits" -eq "$kSampleBits" ] && [ "$groups" -eq "$kSampleSymbols" ] &&
+    [ -z "$(printf '%s' "$text" | tr -d '01 ')" ]
+}
+
+echo "The portable ZIP"
+unzip -q "$out/$name.zip" -d "$work/unpacked"
+(cd "$work/unpacked/$name" && wine_run 300 tavik-codierung.exe >"$work/zip-run.log" 2>&1) &
+program=$!
+main=$(window_of "$kMainTitle") || { echo "  FAILED: the window did not appear"; cat "$work/zip-run.log"; exit 1; }
+sleep 2
+shot "$main" main-start
+
+head -c 70000 /dev/zero | tr '\0' 'a' | xclip -selection clipboard
+keys ctrl+v
+check "a paste too long for the input field brings the box" shown "^Achtung$"
+wmctrl -c "$kMainTitle" || true
+sleep 1
+check "a close request behind the box leaves the box" shown "^Achtung$"
+check "... and the window" shown "$kMainTitle"
+keys Return
+check "Enter answers the box" gone "^Achtung$"
+
+keys Tab Tab Tab Return Return
+sleep 3
+keys shift+Tab ctrl+a ctrl+c
+sleep 1
+check "the output field holds the sample text's code string" clipboard_is_sample_code
+shot "$main" main-coded
+
+keys ctrl+i
+if evaluation=$(window_of "^Auswertung$"); then
+  echo "  ok: Ctrl+I opens Auswertung"
+  sleep 2
+  shot "$evaluation" evaluation
+  keys Escape
+  check "Escape closes Auswertung" gone "^Auswertung$"
+else
+  check "Ctrl+I opens Auswertung" false
+fi
+
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+keys alt+w Tab Tab Return
+check "an empty input brings the box" shown "^Achtung$"
+keys Return
+check "Enter answers it" gone "^Achtung$"
+keys alt+c
+status=0
+wait "$program" || status=$?
+check "Alt+C ends the program (status $status)" test "$status" -eq 0
+
+echo "The installer"
+wine_run 300 "$out/$name-setup.exe" /S >"$work/setup.log" 2>&1 || true
+local_appdata=$(wine_run 60 cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
+appdata=$(wine_run 60 cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')
+installed=$(wine_run 60 winepath -u "$local_appdata\\Programs\\Tavik-Codierung" 2>/dev/null)
+shortcut=$(wine_run 60 winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tavik-Codierung.lnk" 2>/dev/null)
+check "installed for the current user in $local_appdata\\Programs" test -f "$installed/tavik-codierung.exe"
+check "with the uninstaller" test -f "$installed/uninstall.exe"
+check "and a Start-menu entry" test -f "$shortcut"
+check "registered for removal" wine_run 60 reg query \
+  'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavik-Codierung' /v DisplayVersion
+
+(cd "$installed" && wine_run 300 tavik-codierung.exe >"$work/installed-run.log" 2>&1) &
+program=$!
+if shown "$kMainTitle"; then
+  echo "  ok: the installed program starts"
+  sleep 2
+  keys alt+c
+else
+  check "the installed program starts" false
+fi
+wait "$program" || true
+
+wine_run 120 "$installed/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || true
+# The uninstaller goes on from a copy in the temporary folder; wait for it.
+for i in $(seq 1 150); do
+  [ -e "$installed" ] || break
+  sleep 0.2
+done
+check "uninstalling removes the install folder" test ! -e "$installed"
+check "and the Start-menu entry" test ! -e "$shortcut"
+check "and its registry entry" bash -c "! $WINE64 reg query \
+  'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavik-Codierung' >/dev/null 2>&1"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) of the Windows deliverables failed"
+  exit 1
+fi
+echo "Windows deliverables: every check passed"
