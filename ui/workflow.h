@@ -50,13 +50,8 @@ inline constexpr std::string_view kAttentionCaption = "Achtung";
 
 // The longest code string: every symbol with the longest code, each code
 // followed by its space. The output memo takes pastes up to this length.
-inline constexpr std::size_t kLongestCodeString = [] {
-  std::size_t longest_code = 0;
-  for (const coding::CodeEntry& entry : coding::CodeTable) {
-    if (entry.Code.size() > longest_code) longest_code = entry.Code.size();
-  }
-  return coding::kMaxTextLength * (longest_code + 1);
-}();
+inline constexpr std::size_t kLongestCodeString =
+    coding::kMaxTextLength * (coding::kLongestCode + 1);
 static_assert(kLongestCodeString == 458738, "kOutputTooLongMessage names the bound");
 
 inline constexpr int kCountColumn = 2;
