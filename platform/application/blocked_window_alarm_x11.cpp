@@ -95,7 +95,7 @@ std::unique_ptr<QAbstractNativeEventFilter> BlockedWindowAlarmForApplication() {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || x11->connection() == nullptr) return nullptr;
-  DisplayNames names;
+  BlockedWindowAlarm::DisplayNames names;
   names.wm_protocols = Atom(x11->connection(), "WM_PROTOCOLS");
   names.wm_delete_window = Atom(x11->connection(), "WM_DELETE_WINDOW");
   if (names.wm_protocols == XCB_ATOM_NONE || names.wm_delete_window == XCB_ATOM_NONE) {
