@@ -1,5 +1,6 @@
 // Start-up and end of the program: answer --help and --version, initialise
 // the application object, create the one window, run until it closes.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImageReader>

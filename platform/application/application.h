@@ -12,12 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/application/blocked_window_alarm.h"
-#include "platform/controls/form.h"
-#include "platform/application/german_translation.h"
-#include "platform/application/guarded_application.h"
 #include "platform/application/message_box.h"
-#include "platform/application/top_most_windows.h"
+#include "platform/controls/form.h"
 
 namespace platform {
 
@@ -49,21 +45,20 @@ class TApplication {
 
   // The program file's name without its extension, the caption of error boxes.
   std::string Title() const;
-  // Shows the failure in an error box with a German text and goes on.
-  void ShowException(std::exception_ptr failure);
 
   TForm* MainForm() const { return main_form_; }
 
  private:
-  void AdoptForm(std::unique_ptr<TForm> form);
+  // What the application object sets up and keeps, apart from its forms.
+  struct Setup;
 
-  GuardedApplication qt_;
-  GermanTranslation german_;  // needs qt_, so it comes after it
-  // Null where the window system needs none; removes itself before qt_ goes.
-  std::unique_ptr<QAbstractNativeEventFilter> blocked_window_alarm_;
+  void AdoptForm(std::unique_ptr<TForm> form);
+  // Shows the failure in an error box with a German text and goes on.
+  void ShowException(std::exception_ptr failure);
+
+  std::unique_ptr<Setup> setup_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* main_form_ = nullptr;
-  TopMostWindows top_mosts_;
 };
 
 // The one application object, set while a TApplication exists.
