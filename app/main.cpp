@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   application.Initialize();
   QApplication::setWindowIcon(WindowIcon());
   ui::TForm1* Form1 = nullptr;
-  application.CreateForm(Form1);
+  // The window's message boxes are the application object's.
+  application.CreateForm(Form1, application);
   return application.Run();
 }

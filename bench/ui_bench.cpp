@@ -17,6 +17,7 @@
 
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
+#include "platform/application/application.h"
 #include "platform/controls/pending_updates.h"
 #include "platform/text/win1252.h"
 #include "ui/evaluation_texts.h"
@@ -32,7 +33,7 @@ void Settle() {
 
 struct Window {
   ui::CodingState state;
-  ui::TForm1 form{state};
+  ui::TForm1 form{*platform::Application, state};
   Window() {
     form.FormCreate();
     form.show();

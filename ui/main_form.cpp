@@ -30,14 +30,16 @@ constexpr int kGridRows = 33;
 
 }  // namespace
 
-TForm1::TForm1(CodingState& state) : state_(state) {
+TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(state) {
   SetCaption(kFormCaption);
   SetPlacement(254, 116, 1126, 618);
   SetFont(platform::WindowFont());
   CreateControls();
   workflow_ = std::make_unique<Workflow>(
-      state, WorkflowControls{*Memo1, *Memo2, *Edit1, *Edit2, *StatusBar1, *StringGrid1, *BitBtn2,
-                              *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6});
+      state,
+      WorkflowControls{*Memo1, *Memo2, *Edit1, *Edit2, *StatusBar1, *StringGrid1, *BitBtn2,
+                       *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6},
+      boxes);
   OnCreate = [this] { FormCreate(); };
 }
 

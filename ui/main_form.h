@@ -1,13 +1,15 @@
 // TForm1: the program's main window. It builds the 25 controls at their fixed
 // places, binds each button to its handler and fills the code-table grid when
-// created; what the buttons do is the workflow controller's. The grid's
-// context menu and Ctrl+I open the evaluation window once a code string
-// exists; every command brings that window up to date.
+// created; what the buttons do is the workflow controller's, which shows its
+// message boxes through the service the window is given. The grid's context
+// menu and Ctrl+I open the evaluation window once a code string exists;
+// every command brings that window up to date.
 #pragma once
 
 #include <memory>
 #include <string_view>
 
+#include "platform/application/message_boxes.h"
 #include "platform/controls/bit_btn.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -29,7 +31,9 @@ inline constexpr std::string_view kFormCaption =
 
 class TForm1 : public platform::TForm {
  public:
-  explicit TForm1(CodingState& state = ModuleCodingState());
+  // The workflow shows its message boxes through `boxes` (the application
+  // object in the program).
+  explicit TForm1(platform::TMessageBoxes& boxes, CodingState& state = ModuleCodingState());
 
   // Handlers, one per control event.
   void BitBtn3Click();

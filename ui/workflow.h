@@ -3,7 +3,8 @@
 // in the order clean, generate, switch layout, reset. Which commands are on
 // offer is exactly which buttons are enabled; the output layout is exactly
 // the layout button's caption. The controller builds no window; it works on
-// the controls it is given and on the CodingState. When a command has ended,
+// the controls it is given, shows its message boxes through the message-box
+// service it is given, and keeps its data in the CodingState. When a command has ended,
 // a screen reader is told its result in a short German sentence, through the
 // status bar, which shows the same numbers.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "engine/coding.h"
+#include "platform/application/message_boxes.h"
 #include "platform/controls/bit_btn.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/memo.h"
@@ -60,7 +62,8 @@ inline constexpr int kBitCountPanel = 3;
 
 class Workflow {
  public:
-  Workflow(CodingState& state, const WorkflowControls& controls);
+  // Shows its message boxes through `boxes`.
+  Workflow(CodingState& state, const WorkflowControls& controls, platform::TMessageBoxes& boxes);
 
   void ClearInput();
   void CleanInput();
@@ -83,6 +86,7 @@ class Workflow {
 
   CodingState& state_;
   WorkflowControls controls_;
+  platform::TMessageBoxes& boxes_;
 };
 
 }  // namespace ui

@@ -12,21 +12,21 @@
 #include <utility>
 #include <vector>
 
-#include "platform/application/message_box.h"
+#include "platform/application/message_boxes.h"
 #include "platform/controls/form.h"
 
 namespace platform {
 
-class TApplication {
+class TApplication : public TMessageBoxes {
  public:
   TApplication(int& argc, char** argv);
-  ~TApplication();
+  ~TApplication() override;
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
   void Initialize();
-  // Creates the form, makes the first one created the main form and runs its
-  // OnCreate.
+  // Creates the form from `args`, makes the first one created the main form
+  // and runs its OnCreate.
   template <class Form, class... Args>
   void CreateForm(Form*& form, Args&&... args) {
     auto created = std::make_unique<Form>(std::forward<Args>(args)...);
@@ -36,12 +36,10 @@ class TApplication {
   // Shows the main form and processes messages until it closes; returns 0.
   int Run();
 
-  // Modal box owned by the main form; returns when the user closes it.
-  void MessageBox(std::string_view text, std::string_view caption, unsigned flags);
-  // Take the application's other stay-on-top windows out of the top-most
-  // band around a message box, and put them back (see TopMostWindows).
-  void NormalizeTopMosts();
-  void RestoreTopMosts();
+  // The message boxes, over the main form (see TMessageBoxes).
+  void MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  void NormalizeTopMosts() override;
+  void RestoreTopMosts() override;
 
   // The program file's name without its extension, the caption of error boxes.
   std::string Title() const;

@@ -436,7 +436,7 @@ class RandomSequenceTest : public FormTest {
   void NewWindow() {
     form_.reset();
     state_ = CodingState{};
-    form_ = std::make_unique<TForm1>(state_);
+    form_ = std::make_unique<TForm1>(message_boxes_, state_);
     form_->FormCreate();
     // As Application::Run opens the window: the focus in the first control.
     form_->FocusFirstControl();
