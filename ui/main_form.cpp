@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/coding.h"
+#include "ui/evaluation_form.h"
 #include "ui/sample_text.h"
 
 namespace ui {
@@ -42,6 +43,8 @@ TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(stat
       boxes);
   OnCreate = [this] { FormCreate(); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
   Panel1 = new platform::TPanel(this);

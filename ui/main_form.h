@@ -21,10 +21,11 @@
 #include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
 #include "ui/coding_state.h"
-#include "ui/evaluation_form.h"
 #include "ui/workflow.h"
 
 namespace ui {
+
+class TEvaluationForm;
 
 inline constexpr std::string_view kFormCaption =
     "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ";
@@ -34,6 +35,7 @@ class TForm1 : public platform::TForm {
   // The workflow shows its message boxes through `boxes` (the application
   // object in the program).
   explicit TForm1(platform::TMessageBoxes& boxes, CodingState& state = ModuleCodingState());
+  ~TForm1() override;
 
   // Handlers, one per control event.
   void BitBtn3Click();
