@@ -193,33 +193,23 @@ void TForm1::CreateButtons() {
     button->SetKind(row.kind);
     if (*row.caption != '\0') button->SetCaption(row.caption);
     button->SetEnabled(row.enabled);
-    if (row.handler != nullptr) button->OnClick = [this, h = row.handler] { (this->*h)(); };
+    // After every command an open evaluation window shows the state anew.
+    if (row.handler != nullptr) {
+      button->OnClick = [this, h = row.handler] {
+        (this->*h)();
+        RefreshEvaluation();
+      };
+    }
     RegisterButton(*button);
     this->*row.member = button;
   }
 }
 
-// After every command an open evaluation window shows the state anew.
-void TForm1::BitBtn3Click() {
-  workflow_->ClearInput();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn4Click() {
-  workflow_->CleanInput();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn2Click() {
-  workflow_->GenerateCode();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn5Click() {
-  workflow_->SwitchLayout();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn6Click() {
-  workflow_->ResetAll();
-  RefreshEvaluation();
-}
+void TForm1::BitBtn3Click() { workflow_->ClearInput(); }
+void TForm1::BitBtn4Click() { workflow_->CleanInput(); }
+void TForm1::BitBtn2Click() { workflow_->GenerateCode(); }
+void TForm1::BitBtn5Click() { workflow_->SwitchLayout(); }
+void TForm1::BitBtn6Click() { workflow_->ResetAll(); }
 
 void TForm1::PopupMenu1Popup() { Auswertung1->SetEnabled(!state_.CodeString.empty()); }
 
