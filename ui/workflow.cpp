@@ -43,9 +43,8 @@ void Workflow::CleanInput() {
     ShowAttention(kTooLongMessage);
     controls_.BitBtn4.SetEnabled(true);
   } else {
-    state_.CleanedText = input;
-    state_.CleanedText = coding::CleanText(
-        state_.CleanedText, [this](const coding::CleanStep& step) { ShowCleanStep(step); });
+    state_.CleanedText =
+        coding::CleanText(input, [this](const coding::CleanStep& step) { ShowCleanStep(step); });
   }
 
   coding::CountSymbols(state_.CleanedText, state_.CurrentLength, state_.SymbolCounts);
