@@ -1,22 +1,13 @@
 #include "ui/evaluation_texts.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/text/win1252.h"
+#include "ui/chart_scale.h"
+#include "ui/german_number.h"
 
 namespace ui {
 namespace {
-
-const QLocale& German() {
-  static const QLocale locale = [] {
-    QLocale german(QLocale::German, QLocale::Germany);
-    german.setNumberOptions(QLocale::OmitGroupSeparator);
-    return german;
-  }();
-  return locale;
-}
 
 // A symbol as the table labels it; a character outside the table as itself.
 std::string Label(char symbol) {
@@ -98,24 +89,6 @@ std::array<std::string, kReadabilityCount> ReadabilityTexts(const coding::Evalua
   return texts;
 }
 
-// A scale of at most five steps of 1, 2, 5, 10, 20, 25 or 50 percent that
-// reaches the largest share.
-void SetScale(double largest, EvaluationTexts& texts) {
-  constexpr double kSteps[] = {1, 2, 5, 10, 20, 25, 50};
-  double step = 50;
-  for (const double candidate : kSteps) {
-    if (std::ceil(largest / candidate) <= 5) {
-      step = candidate;
-      break;
-    }
-  }
-  const double top = std::max(step, std::ceil(largest / step) * step);
-  texts.ChartMaximum = top;
-  for (double value = 0; value <= top; value += step) {
-    texts.ChartTicks.push_back({value, GermanDecimal(value, 0) + " %"});
-  }
-}
-
 void SetChart(const coding::Evaluation& e, EvaluationTexts& texts) {
   double largest = 0;
   std::string shares;
@@ -130,7 +103,9 @@ void SetChart(const coding::Evaluation& e, EvaluationTexts& texts) {
     shares += (r == 0 ? "" : "; ") + std::string(row.Entry.Label) + ' ' + share;
     if (rises) departures += (departures.empty() ? "" : ", ") + std::string(row.Entry.Label);
   }
-  SetScale(largest, texts);
+  ChartScale scale = ScaleForShares(largest);
+  texts.ChartMaximum = scale.Maximum;
+  texts.ChartTicks = std::move(scale.Ticks);
   if (!e.Figures) {
     texts.ChartDescription = "Balkendiagramm der Anteile: noch nichts auszuwerten.";
     return;
@@ -143,16 +118,6 @@ void SetChart(const coding::Evaluation& e, EvaluationTexts& texts) {
 }
 
 }  // namespace
-
-std::string GermanDecimal(double value, int decimals) {
-  // A value that rounds to zero is shown without its sign.
-  if (std::round(std::abs(value) * std::pow(10.0, decimals)) == 0.0) value = 0.0;
-  return platform::ToWin1252(German().toString(value, 'f', decimals));
-}
-
-std::string GermanInteger(std::uint64_t value) {
-  return platform::ToWin1252(German().toString(static_cast<qulonglong>(value)));
-}
 
 EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation) {
   EvaluationTexts texts;

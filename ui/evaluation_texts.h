@@ -2,14 +2,11 @@
 // coded text: the figures, the table, the readability lines, the chart's
 // bars, scale and description, and the tab-separated copy for a
 // spreadsheet. Kept apart from the window so that every wording can be
-// checked without one. Numbers are German, with a decimal comma and without
-// a thousands separator, so that they read as the main window's numbers do
-// (the figure "Bits" is the main window's "Anzahl der Ausgabe-Bits").
+// checked without one. Numbers are German (german_number.h).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,11 +64,6 @@ struct EvaluationTexts {
   std::vector<platform::TChartTick> ChartTicks;
   std::string ChartDescription;
 };
-
-// German number texts: `value` with `decimals` places and a decimal comma
-// ("4,31"; never "-0,0"), and a whole number without separators ("7842").
-std::string GermanDecimal(double value, int decimals);
-std::string GermanInteger(std::uint64_t value);
 
 // Everything the window shows for `evaluation`.
 EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation);
