@@ -244,8 +244,8 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
   EXPECT_EQ(platform::ToWin1252(evaluation.Status->text()),
             "Ausgewertet: der Codesatz des Hauptfensters, 6 Zeichen.");
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    EXPECT_EQ(platform::ToWin1252(evaluation.FigureLabels[i]->text()), kFigureLabels[i]);
-    EXPECT_EQ(evaluation.FigureValues[i]->Text(), kEsIstFigures[i]) << kFigureLabels[i];
+    EXPECT_EQ(platform::ToWin1252(evaluation.FigureLabels[i]->text()), kFigureRows[i].Label);
+    EXPECT_EQ(evaluation.FigureValues[i]->Text(), kEsIstFigures[i]) << kFigureRows[i].Label;
   }
   EXPECT_EQ(platform::ToWin1252(evaluation.FiguresNote->text()), "");
 
@@ -264,7 +264,8 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
   EXPECT_EQ(table.Cell(3, 0), "Rang\nTabelle");
   for (const auto& [rank, cells] : rows) {
     for (std::size_t c = 0; c < kTableColumns; ++c) {
-      EXPECT_EQ(table.Cell(static_cast<int>(c), rank), cells[c]) << rank << ' ' << kTableHeads[c];
+      EXPECT_EQ(table.Cell(static_cast<int>(c), rank), cells[c])
+          << rank << ' ' << kSymbolColumns[c].Head;
     }
   }
 
@@ -278,7 +279,7 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
       "S -",
   };
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
-    EXPECT_EQ(evaluation.ReadabilityValues[i]->Text(), readability[i]) << kReadabilityLabels[i];
+    EXPECT_EQ(evaluation.ReadabilityValues[i]->Text(), readability[i]) << kReadabilityRows[i].Label;
   }
   // The chart as a screen reader hears it: every symbol's share in table order.
   const QString chart = evaluation.Chart->accessibleDescription();
@@ -395,10 +396,10 @@ TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
     EXPECT_TRUE(accessible->state().focusable);
   };
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    check(evaluation.FigureValues[i], kFigureLabels[i], kEsIstFigures[i]);
+    check(evaluation.FigureValues[i], kFigureRows[i].Label, kEsIstFigures[i]);
   }
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
-    check(evaluation.ReadabilityValues[i], kReadabilityLabels[i],
+    check(evaluation.ReadabilityValues[i], kReadabilityRows[i].Label,
           evaluation.Texts().Readability[i]);
   }
   QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(evaluation.Chart);
