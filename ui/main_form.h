@@ -78,9 +78,6 @@ class TForm1 : public platform::TForm {
   platform::TPopupMenu* PopupMenu1;  // the grid's context menu
   platform::TMenuItem* Auswertung1;  // "Auswertung ..."
 
-  // The evaluation window; none until it is first opened.
-  TEvaluationForm* EvaluationForm() const { return evaluation_form_.get(); }
-
  private:
   void CreateControls();
   void CreateTexts();
@@ -91,6 +88,7 @@ class TForm1 : public platform::TForm {
 
   CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
+  // The evaluation window; none until it is first opened.
   std::unique_ptr<TEvaluationForm> evaluation_form_;
 };
 

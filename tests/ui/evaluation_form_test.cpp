@@ -111,15 +111,25 @@ class EvaluationFormTest : public FormTest {
     QTest::keyClick(menu, Qt::Key_Return);
     Settle();
   }
-  TEvaluationForm* Shown() const {
-    TEvaluationForm* evaluation = form_->EvaluationForm();
+  // The evaluation window as a user finds it: the window titled
+  // "Auswertung"; null before it is first opened.
+  static TEvaluationForm* EvaluationWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (platform::ToWin1252(window->windowTitle()) == kEvaluationCaption) {
+        return dynamic_cast<TEvaluationForm*>(window);
+      }
+    }
+    return nullptr;
+  }
+  static TEvaluationForm* Shown() {
+    TEvaluationForm* evaluation = EvaluationWindow();
     return evaluation != nullptr && evaluation->isVisible() ? evaluation : nullptr;
   }
   TEvaluationForm& OpenWithCtrlI() {
     PressCtrlI(form_->Memo1);
     TEvaluationForm* evaluation = Shown();
     EXPECT_NE(evaluation, nullptr);
-    return *form_->EvaluationForm();
+    return *EvaluationWindow();
   }
   MainWindowSnapshot Snapshot() {
     Flush();
@@ -202,7 +212,7 @@ TEST_F(EvaluationFormTest, OpeningItAgainBringsTheSameWindowToTheFront) {
   TEvaluationForm* first = &OpenWithCtrlI();
   ASSERT_TRUE(QTest::qWaitForWindowActive(first));
   PressCtrlI(form_->StringGrid1);  // makes the main window active first
-  EXPECT_EQ(form_->EvaluationForm(), first);
+  EXPECT_EQ(EvaluationWindow(), first);
   EXPECT_TRUE(QTest::qWaitForWindowActive(first));
 }
 
@@ -387,6 +397,8 @@ TEST_F(EvaluationFormTest, CopiesTheFiguresAndTheTableForASpreadsheet) {
 TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
   Generate("ES IST");
   const TEvaluationForm& evaluation = OpenWithCtrlI();
+  const EvaluationTexts texts =
+      FormatEvaluation(coding::Evaluate(state_.CleanedText, state_.CodeString));
   auto check = [](QWidget* value, std::string_view label, const std::string& shown) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(value);
     ASSERT_NE(accessible, nullptr);
@@ -399,13 +411,11 @@ TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
     check(evaluation.FigureValues[i], kFigureRows[i].Label, kEsIstFigures[i]);
   }
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
-    check(evaluation.ReadabilityValues[i], kReadabilityRows[i].Label,
-          evaluation.Texts().Readability[i]);
+    check(evaluation.ReadabilityValues[i], kReadabilityRows[i].Label, texts.Readability[i]);
   }
   QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(evaluation.Chart);
   EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Name)), "Balkendiagramm der Anteile");
-  EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Description)),
-            evaluation.Texts().ChartDescription);
+  EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Description)), texts.ChartDescription);
 }
 
 TEST_F(EvaluationFormTest, KeyboardWalksTheValuesAndClosesTheWindow) {
