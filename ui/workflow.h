@@ -2,11 +2,11 @@
 // step in their fixed order, with the enabling rules that offer the commands
 // in the order clean, generate, switch layout, reset. Which commands are on
 // offer is exactly which buttons are enabled; the output layout is exactly
-// the layout button's caption. The controller builds no window; it works on
+// the layout button's caption. The controller builds no window: it works on
 // the controls it is given, shows its message boxes through the message-box
-// service it is given, and keeps its data in the CodingState. When a command has ended,
-// a screen reader is told its result in a short German sentence, through the
-// status bar, which shows the same numbers.
+// service it is given (TMessageBoxes) and keeps its data in the CodingState.
+// When a command has ended, a screen reader is told its result in a short
+// German sentence, through the status bar, which shows the same numbers.
 #pragma once
 
 #include <cstddef>
