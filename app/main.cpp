@@ -1,5 +1,6 @@
 // Start-up and end of the program: answer --help and --version, initialise
 // the application object, create the one window, run until it closes.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   application.Initialize();
   QApplication::setWindowIcon(WindowIcon());
   ui::TForm1* Form1 = nullptr;
-  application.CreateForm(Form1);
+  // The window's message boxes are the application object's.
+  application.CreateForm(Form1, application);
   return application.Run();
 }

@@ -41,6 +41,7 @@
 
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
+#include "platform/application/application.h"
 #include "platform/controls/font.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/pending_updates.h"
@@ -157,7 +158,7 @@ std::string Worded(std::size_t length) {
 // own, of the same size and font.
 struct Windows {
   ui::CodingState state;
-  ui::TForm1 form{state};
+  ui::TForm1 form{*platform::Application, state};
   QPlainTextEdit plain;
   platform::TMemo bare{nullptr};
 

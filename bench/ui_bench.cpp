@@ -17,6 +17,7 @@
 
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
+#include "platform/application/application.h"
 #include "platform/controls/pending_updates.h"
 #include "platform/text/win1252.h"
 #include "ui/evaluation_texts.h"
@@ -32,7 +33,7 @@ void Settle() {
 
 struct Window {
   ui::CodingState state;
-  ui::TForm1 form{state};
+  ui::TForm1 form{*platform::Application, state};
   Window() {
     form.FormCreate();
     form.show();
@@ -162,16 +163,16 @@ class ReferenceWindow : public QWidget {
       top += 28;
     };
     for (std::size_t i = 0; i < ui::kFigureCount; ++i)
-      add_row(ui::kFigureLabels[i], texts.Figures[i]);
+      add_row(ui::kFigureRows[i].Label, texts.Figures[i]);
     for (std::size_t i = 0; i < ui::kReadabilityCount; ++i) {
-      add_row(ui::kReadabilityLabels[i], texts.Readability[i]);
+      add_row(ui::kReadabilityRows[i].Label, texts.Readability[i]);
     }
     auto* table = new QTableWidget(static_cast<int>(coding::kSymbolCount) + 1,
                                    static_cast<int>(ui::kTableColumns), this);
     table->setGeometry(624, 64, 604, 458);
     for (std::size_t c = 0; c < ui::kTableColumns; ++c) {
       table->setItem(0, static_cast<int>(c),
-                     new QTableWidgetItem(platform::ToQString(ui::kTableHeads[c])));
+                     new QTableWidgetItem(platform::ToQString(ui::kSymbolColumns[c].Head)));
       for (std::size_t r = 0; r < coding::kSymbolCount; ++r) {
         table->setItem(static_cast<int>(r + 1), static_cast<int>(c),
                        new QTableWidgetItem(platform::ToQString(texts.Table[r][c])));

@@ -1,34 +1,10 @@
 #include "engine/block_ambiguity.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <vector>
 
 namespace coding {
 namespace {
-
-constexpr std::size_t kShortestCode = 3;
-constexpr std::size_t kLongestCode = 6;
-
-// The rank of every code, found by its length and value; 0 for none.
-constexpr auto kRankByCode = [] {
-  std::array<std::array<unsigned char, 1U << kLongestCode>, kLongestCode + 1> ranks{};
-  for (const CodeEntry& entry : CodeTable) {
-    std::size_t value = 0;
-    for (const char bit : entry.Code) value = value * 2 + (bit == '1' ? 1U : 0U);
-    ranks[entry.Code.size()][value] = static_cast<unsigned char>(entry.Rank);
-  }
-  return ranks;
-}();
-
-constexpr bool AllCodesAreThreeToSixBits() {
-  for (const CodeEntry& entry : CodeTable) {
-    if (entry.Code.size() < kShortestCode || entry.Code.size() > kLongestCode) return false;
-  }
-  return true;
-}
-static_assert(AllCodesAreThreeToSixBits());
 
 // The block of a text, one byte per bit offset: the six bits from there on
 // (padded with zeros past the end), whether a symbol of the text starts
@@ -84,7 +60,7 @@ class Block {
   // are no code or run past the end.
   unsigned CodeAt(std::size_t offset, std::size_t length) const {
     if (offset + length > Size()) return 0;
-    return kRankByCode[length][(cells_[offset] & kWindow) >> (kLongestCode - length)];
+    return RankOfCode(length, (cells_[offset] & kWindow) >> (kLongestCode - length));
   }
 
  private:

@@ -2,16 +2,8 @@
 
 #include <cmath>
 
-#include "engine/huffman_code.h"
-
 namespace coding {
 namespace {
-
-std::uint64_t Total(const SymbolCounts& counts) {
-  std::uint64_t total = 0;
-  for (const std::uint32_t count : counts) total += count;
-  return total;
-}
 
 double Percent(std::uint64_t part, std::uint64_t whole) {
   return 100.0 * static_cast<double>(part) / static_cast<double>(whole);
@@ -20,7 +12,7 @@ double Percent(std::uint64_t part, std::uint64_t whole) {
 }  // namespace
 
 double Entropy(const SymbolCounts& counts) {
-  const std::uint64_t total = Total(counts);
+  const std::uint64_t total = TotalCount(counts);
   if (total == 0) return 0.0;
   const auto n = static_cast<double>(total);
   double entropy = 0.0;
@@ -34,15 +26,14 @@ double Entropy(const SymbolCounts& counts) {
   return entropy;
 }
 
-std::optional<CodeFigures> ComputeFigures(const SymbolCounts& counts) {
-  const std::uint64_t symbols = Total(counts);
+std::optional<CodeFigures> ComputeFigures(const SymbolCounts& counts, const HuffmanCode& optimal) {
+  const std::uint64_t symbols = TotalCount(counts);
   if (symbols == 0) return std::nullopt;
 
   std::uint64_t bits = 0;
   for (const CodeEntry& entry : CodeTable) {
-    bits += static_cast<std::uint64_t>(counts[*SlotOf(entry.Symbol)]) * entry.Code.size();
+    bits += std::uint64_t{CountOf(counts, entry)} * entry.Code.size();
   }
-  const std::uint64_t optimal = BuildHuffmanCode(counts).TotalBits;
   const double entropy = Entropy(counts);
   const auto n = static_cast<double>(symbols);
 
@@ -56,10 +47,11 @@ std::optional<CodeFigures> ComputeFigures(const SymbolCounts& counts) {
   f.PercentOfFixed = Percent(bits, f.FixedBits);
   f.Entropy = entropy;
   f.EntropyBound = entropy * n;
-  f.OptimalBits = optimal;
-  f.OptimalBitsPerSymbol = static_cast<double>(optimal) / n;
-  f.PercentOverOptimal = 100.0 * (static_cast<double>(bits) - static_cast<double>(optimal)) /
-                         static_cast<double>(optimal);
+  f.OptimalBits = optimal.TotalBits;
+  f.OptimalBitsPerSymbol = static_cast<double>(optimal.TotalBits) / n;
+  f.PercentOverOptimal = 100.0 *
+                         (static_cast<double>(bits) - static_cast<double>(optimal.TotalBits)) /
+                         static_cast<double>(optimal.TotalBits);
   return f;
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/huffman_code.h"
 #include "engine/symbol_counting.h"
 
 namespace coding {
@@ -49,7 +50,8 @@ struct CodeFigures {
 double Entropy(const SymbolCounts& counts);
 
 // The figures for the symbols of `counts` (slot order, as CountSymbols fills
-// them); none when no symbol was counted.
-std::optional<CodeFigures> ComputeFigures(const SymbolCounts& counts);
+// them), beside `optimal`, their Huffman code (BuildHuffmanCode(counts));
+// none when no symbol was counted.
+std::optional<CodeFigures> ComputeFigures(const SymbolCounts& counts, const HuffmanCode& optimal);
 
 }  // namespace coding

@@ -22,7 +22,25 @@ constexpr bool SymbolsAreDistinct() {
   return true;
 }
 
+constexpr bool CodesAreShortestToLongest() {
+  for (const CodeEntry& entry : CodeTable) {
+    if (entry.Code.size() < kShortestCode || entry.Code.size() > kLongestCode) return false;
+  }
+  return true;
+}
+
+// Also makes the codes distinct: two equal codes would share one place of
+// the lookup by code.
+constexpr bool EveryCodeFindsItsRank() {
+  for (const CodeEntry& entry : CodeTable) {
+    if (RankOfCode(entry.Code.size(), detail::ValueOfCode(entry.Code)) != entry.Rank) return false;
+  }
+  return true;
+}
+
 static_assert(RanksAreInOrder());
+static_assert(CodesAreShortestToLongest());
+static_assert(EveryCodeFindsItsRank());
 static_assert(SymbolsAreDistinct());
 static_assert(EntryBySymbol(' ')->Label == "SPACE");
 static_assert(EntryBySymbol('#')->Code == "010001");

@@ -1,7 +1,8 @@
 // The fixed code table: the 32 symbols of the reduced alphabet in rank order,
 // each with its display label and its bit code. Frequent German symbols rank
 // first and get the shortest codes (3 bits for space and E, 6 bits from M on).
-// Everything here is constant data and pure lookups.
+// Everything here is constant data and pure lookups: by rank, by symbol, and
+// by code for the readers of code strings.
 #pragma once
 
 #include <array>
@@ -18,6 +19,10 @@ struct CodeEntry {
 };
 
 inline constexpr std::size_t kSymbolCount = 32;
+
+// The lengths of the shortest and the longest code, in bits.
+inline constexpr std::size_t kShortestCode = 3;
+inline constexpr std::size_t kLongestCode = 6;
 
 inline constexpr std::array<CodeEntry, kSymbolCount> CodeTable = {{
     {1, ' ', "SPACE", "000"}, {2, 'E', "E", "001"},     {3, 'N', "N", "0000"},
@@ -44,6 +49,23 @@ inline constexpr std::array<unsigned char, 256> kRankBySymbol = [] {
   return ranks;
 }();
 
+// A code's bits read as a number, most significant bit first.
+constexpr std::size_t ValueOfCode(std::string_view code) {
+  std::size_t value = 0;
+  for (const char bit : code) value = value * 2 + (bit == '1' ? 1U : 0U);
+  return value;
+}
+
+// Index by code length and value: the rank of the symbol, 0 for none.
+// "000" and "0000" are different codes of the same value, hence the length.
+inline constexpr auto kRankByCode = [] {
+  std::array<std::array<unsigned char, std::size_t{1} << kLongestCode>, kLongestCode + 1> ranks{};
+  for (const CodeEntry& entry : CodeTable) {
+    ranks[entry.Code.size()][ValueOfCode(entry.Code)] = static_cast<unsigned char>(entry.Rank);
+  }
+  return ranks;
+}();
+
 }  // namespace detail
 
 // The entry of the given rank; `rank` must lie in 1..32.
@@ -53,6 +75,14 @@ constexpr const CodeEntry& EntryByRank(unsigned rank) { return CodeTable[rank - 
 constexpr const CodeEntry* EntryBySymbol(char c) {
   const unsigned rank = detail::kRankBySymbol[static_cast<unsigned char>(c)];
   return rank == 0 ? nullptr : &CodeTable[rank - 1];
+}
+
+// The rank of the code of `length` bits whose value is `value` (its bits
+// read as a number, most significant first), or 0 when no code of the table
+// is that one.
+constexpr unsigned RankOfCode(std::size_t length, std::size_t value) {
+  if (length > kLongestCode || value >= (std::size_t{1} << length)) return 0;
+  return detail::kRankByCode[length][value];
 }
 
 // True for exactly the 32 symbols of the reduced alphabet.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/huffman_code.h"
+
 namespace coding {
 
 Evaluation Evaluate(std::string_view cleaned_text, std::string_view code_string) {
@@ -17,8 +19,10 @@ Evaluation Evaluate(std::string_view cleaned_text, std::string_view code_string)
                static_cast<std::uint32_t>(std::min<std::size_t>(
                    symbols.size(), std::numeric_limits<std::uint32_t>::max())),
                result.Counts);
-  result.Figures = ComputeFigures(result.Counts);
-  result.Rows = BuildSymbolRows(result.Counts);
+  // The figures and the table share one optimal code.
+  const HuffmanCode optimal = BuildHuffmanCode(result.Counts);
+  result.Figures = ComputeFigures(result.Counts, optimal);
+  result.Rows = BuildSymbolRows(result.Counts, optimal);
   result.Ambiguity = FindFirstAmbiguity(symbols);
   return result;
 }

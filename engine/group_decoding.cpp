@@ -1,27 +1,10 @@
 #include "engine/group_decoding.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/code_table.h"
 
 namespace coding {
-namespace {
-
-constexpr std::size_t kLongestCode = 6;
-
-// The symbol of every code, found by its length and value; 0 for none.
-constexpr auto kSymbolByCode = [] {
-  std::array<std::array<char, 1U << kLongestCode>, kLongestCode + 1> symbols{};
-  for (const CodeEntry& entry : CodeTable) {
-    std::size_t value = 0;
-    for (const char bit : entry.Code) value = value * 2 + (bit == '1' ? 1U : 0U);
-    symbols[entry.Code.size()][value] = entry.Symbol;
-  }
-  return symbols;
-}();
-
-}  // namespace
 
 GroupDecoding DecodeGroups(std::string_view code_string) {
   GroupDecoding result;
@@ -40,15 +23,14 @@ GroupDecoding DecodeGroups(std::string_view code_string) {
       // Only the value of a group of at most six bits matters.
       value = (value * 2 + (c == '1' ? 1U : 0U)) & ((1U << kLongestCode) - 1);
     }
-    const std::size_t length = p - start;
-    const char symbol = length <= kLongestCode ? kSymbolByCode[length][value] : '\0';
-    if (symbol == '\0') {
+    const unsigned rank = RankOfCode(p - start, value);
+    if (rank == 0) {
       // No stray character follows in the group, so the group itself is at fault.
       result.Failure = DecodeFailure::UnknownGroup;
       result.FailurePosition = start + 1;
       return result;
     }
-    result.Symbols.push_back(symbol);
+    result.Symbols.push_back(EntryByRank(rank).Symbol);
     ++p;  // the closing space, if any
   }
   return result;

@@ -19,10 +19,6 @@ bool TakenBefore(const Node& a, const Node& b) {
   return a.weight != b.weight ? a.weight < b.weight : a.smallest_rank < b.smallest_rank;
 }
 
-std::uint32_t CountOfRank(const SymbolCounts& counts, std::size_t rank) {
-  return counts[*SlotOf(EntryByRank(static_cast<unsigned>(rank)).Symbol)];
-}
-
 }  // namespace
 
 HuffmanCode BuildHuffmanCode(const SymbolCounts& counts) {
@@ -34,7 +30,7 @@ HuffmanCode BuildHuffmanCode(const SymbolCounts& counts) {
   std::array<std::size_t, kSymbolCount> leaf_of_rank;
   leaf_of_rank.fill(kNone);
   for (std::size_t r = 1; r <= kSymbolCount; ++r) {
-    const std::uint32_t count = CountOfRank(counts, r);
+    const std::uint32_t count = CountOf(counts, EntryByRank(static_cast<unsigned>(r)));
     if (count == 0) continue;
     leaf_of_rank[r - 1] = nodes.size();
     nodes.push_back({count, static_cast<unsigned>(r)});
@@ -86,7 +82,7 @@ HuffmanCode BuildHuffmanCode(const SymbolCounts& counts) {
     for (unsigned bit = 0; bit < length[r]; ++bit) {
       text[bit] = ((code >> (length[r] - 1 - bit)) & 1U) != 0 ? '1' : '0';
     }
-    result.TotalBits += std::uint64_t{CountOfRank(counts, r + 1)} * length[r];
+    result.TotalBits += std::uint64_t{CountOf(counts, CodeTable[r])} * length[r];
   }
   return result;
 }

@@ -1,6 +1,7 @@
 #include "engine/symbol_counting.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace coding {
 namespace {
@@ -22,12 +23,29 @@ constexpr std::array<unsigned char, 256> kSlots = [] {
   return slots;
 }();
 
+// Every symbol of the table has a slot, so CountOf needs no check.
+constexpr bool EverySymbolHasASlot() {
+  for (const CodeEntry& entry : CodeTable) {
+    if (kSlots[static_cast<unsigned char>(entry.Symbol)] == kNoSlot) return false;
+  }
+  return true;
+}
+static_assert(EverySymbolHasASlot());
+
 }  // namespace
 
 std::optional<std::size_t> SlotOf(char c) {
   const std::size_t slot = kSlots[static_cast<unsigned char>(c)];
   if (slot == kNoSlot) return std::nullopt;
   return slot;
+}
+
+std::uint32_t CountOf(const SymbolCounts& counts, const CodeEntry& entry) {
+  return counts[kSlots[static_cast<unsigned char>(entry.Symbol)]];
+}
+
+std::uint64_t TotalCount(const SymbolCounts& counts) {
+  return std::accumulate(counts.begin(), counts.end(), std::uint64_t{0});
 }
 
 void CountSymbols(std::string_view cleaned, std::uint32_t n, SymbolCounts& counts) {
@@ -41,7 +59,7 @@ void CountSymbols(std::string_view cleaned, std::uint32_t n, SymbolCounts& count
 std::array<std::string, kSymbolCount> CountColumn(const SymbolCounts& counts) {
   std::array<std::string, kSymbolCount> column;
   for (const CodeEntry& entry : CodeTable) {
-    column[entry.Rank - 1] = std::to_string(counts[*SlotOf(entry.Symbol)]);
+    column[entry.Rank - 1] = std::to_string(CountOf(counts, entry));
   }
   return column;
 }

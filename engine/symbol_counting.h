@@ -22,6 +22,12 @@ using SymbolCounts = std::array<std::uint32_t, kSymbolCount>;
 // 30 '-', 31 '#'; none for every other character.
 std::optional<std::size_t> SlotOf(char c);
 
+// The counter of `entry`'s symbol.
+std::uint32_t CountOf(const SymbolCounts& counts, const CodeEntry& entry);
+
+// The sum of all counters.
+std::uint64_t TotalCount(const SymbolCounts& counts);
+
 // Adds the first `n` characters of `cleaned` (at most all of them) to
 // `counts`; characters without a slot are skipped.
 void CountSymbols(std::string_view cleaned, std::uint32_t n, SymbolCounts& counts);

@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/huffman_code.h"
-
 namespace coding {
 
-std::array<SymbolRow, kSymbolCount> BuildSymbolRows(const SymbolCounts& counts) {
-  HuffmanCode optimal = BuildHuffmanCode(counts);
-  std::uint64_t total = 0;
-  for (const std::uint32_t count : counts) total += count;
+std::array<SymbolRow, kSymbolCount> BuildSymbolRows(const SymbolCounts& counts,
+                                                    const HuffmanCode& optimal) {
+  const std::uint64_t total = TotalCount(counts);
 
   std::array<SymbolRow, kSymbolCount> rows;
   for (std::size_t r = 0; r < kSymbolCount; ++r) {
     const CodeEntry& entry = CodeTable[r];
-    const std::uint32_t count = counts[*SlotOf(entry.Symbol)];
+    const std::uint32_t count = CountOf(counts, entry);
     rows[r] = SymbolRow{
         entry, count,
         total == 0 ? 0.0 : 100.0 * static_cast<double>(count) / static_cast<double>(total), 0,
-        std::move(optimal.Codes[r])};
+        optimal.Codes[r]};
   }
 
   std::array<std::size_t, kSymbolCount> by_count;

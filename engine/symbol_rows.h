@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/code_table.h"
+#include "engine/huffman_code.h"
 #include "engine/symbol_counting.h"
 
 namespace coding {
@@ -25,8 +26,10 @@ struct SymbolRow {
   std::string OptimalCode;  // the symbol's Huffman code for the text; empty when Count is 0
 };
 
-// The 32 rows for `counts` (slot order, as CountSymbols fills them); row
-// r-1 is the symbol of table rank r.
-std::array<SymbolRow, kSymbolCount> BuildSymbolRows(const SymbolCounts& counts);
+// The 32 rows for `counts` (slot order, as CountSymbols fills them) and
+// `optimal`, their Huffman code (BuildHuffmanCode(counts)); row r-1 is the
+// symbol of table rank r.
+std::array<SymbolRow, kSymbolCount> BuildSymbolRows(const SymbolCounts& counts,
+                                                    const HuffmanCode& optimal);
 
 }  // namespace coding

@@ -16,7 +16,7 @@ readonly ROOMS=(text pictures controls accessibility application)
 # the application object with what their interfaces name. The rest of the
 # platform layer is machinery behind them.
 readonly UI_HEADERS=(
-  application/application.h application/message_box.h
+  application/application.h application/message_box.h application/message_boxes.h
   controls/bar_chart.h controls/bit_btn.h controls/control.h controls/edit.h
   controls/failure.h controls/font.h controls/form.h controls/group_box.h controls/memo.h
   controls/panel.h controls/popup_menu.h controls/static_text.h controls/status_bar.h

@@ -29,7 +29,7 @@ constexpr int kValueHeight = 24;
 constexpr int kFirstRowTop = 22;
 constexpr int kRowStep = 28;
 
-// The table: the fixed column of labels, then the columns of kTableHeads.
+// The table: the fixed column of labels, then the columns of kSymbolColumns.
 constexpr int kTableRows = static_cast<int>(coding::kSymbolCount) + 1;
 constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 170};
 constexpr int kHeadHeight = 44;  // two lines
@@ -128,10 +128,10 @@ void TEvaluationForm::CreateValueRows() {
     value->SetAccessibleName(label_text);
   };
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    create(FiguresBox, static_cast<int>(i), kFigureLabels[i], FigureLabels[i], FigureValues[i]);
+    create(FiguresBox, static_cast<int>(i), kFigureRows[i].Label, FigureLabels[i], FigureValues[i]);
   }
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
-    create(ReadabilityBox, static_cast<int>(i), kReadabilityLabels[i], ReadabilityLabels[i],
+    create(ReadabilityBox, static_cast<int>(i), kReadabilityRows[i].Label, ReadabilityLabels[i],
            ReadabilityValues[i]);
   }
 }
@@ -145,7 +145,7 @@ void TEvaluationForm::CreateTable() {
   for (std::size_t c = 0; c < kTableColumns; ++c) {
     const int col = static_cast<int>(c);
     Table->SetColWidth(col, kColumnWidths[c]);
-    Table->SetCell(col, 0, TwoLineHead(kTableHeads[c]));
+    Table->SetCell(col, 0, TwoLineHead(kSymbolColumns[c].Head));
   }
   Table->SetAccessibleName("Zeichen im Text und ihre Codes");
 }

@@ -31,7 +31,6 @@ class TEvaluationForm : public platform::TForm {
 
   // Evaluates the state's cleaned text and code string again and shows the result.
   void Refresh();
-  const EvaluationTexts& Texts() const { return texts_; }
 
   // Handlers.
   void CopyButtonClick();

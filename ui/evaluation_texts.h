@@ -1,45 +1,20 @@
 // The German texts of the evaluation window, made from one evaluation of a
-// coded text: the figures, the table, the readability lines, the chart's
-// bars, scale and description, and the tab-separated copy for a
+// coded text: the status line, the values of the rows (evaluation_rows.h),
+// the chart's bars, scale and description, and the tab-separated copy for a
 // spreadsheet. Kept apart from the window so that every wording can be
-// checked without one. Numbers are German, with a decimal comma and without
-// a thousands separator, so that they read as the main window's numbers do
-// (the figure "Bits" is the main window's "Anzahl der Ausgabe-Bits").
+// checked without one.
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/coding.h"
-#include "platform/controls/bar_chart.h"
+#include "platform/pictures/bar_chart_picture.h"
+#include "ui/evaluation_rows.h"
 
 namespace ui {
-
-inline constexpr std::size_t kFigureCount = 7;
-inline constexpr std::array<std::string_view, kFigureCount> kFigureLabels = {
-    "Zeichen",           "Bits",     "Bit je Zeichen", "ANSI 8 Bit",
-    "Fester 5-Bit-Code", "Entropie", "Optimaler Code",
-};
-
-inline constexpr std::size_t kTableColumns = 7;
-inline constexpr std::array<std::string_view, kTableColumns> kTableHeads = {
-    "Zeichen", "Anzahl", "Anteil %", "Rang Tabelle", "Rang Text", "Code Tabelle", "Optimaler Code",
-};
-
-inline constexpr std::size_t kReadabilityCount = 6;
-inline constexpr std::array<std::string_view, kReadabilityCount> kReadabilityLabels = {
-    "Code-Gruppen",
-    "Pr\xE4"
-    "fixpaare",
-    "Blocksatz",
-    "Bitfolge",
-    "Gemeint",
-    "Auch lesbar als",
-};
 
 // How the optimal code for the text is built, as the table's note says it.
 inline constexpr std::string_view kHuffmanNote =
@@ -53,32 +28,29 @@ inline constexpr std::string_view kChartTitle =
     "Anteile in Prozent, in der Reihenfolge der Codetabelle \x96 rot: h\xE4ufiger als das "
     "Zeichen links davon, hier weicht der Text von der Rangfolge der Tabelle ab";
 
+// Row r-1 for the symbol of table rank r, cells under kSymbolColumns.
+using SymbolTable = std::array<std::array<std::string, kTableColumns>, coding::kSymbolCount>;
+
 struct EvaluationTexts {
   bool HasFigures = false;                        // false: nothing to evaluate yet
   std::string Status;                             // one line above everything
-  std::array<std::string, kFigureCount> Figures;  // values under kFigureLabels
+  std::array<std::string, kFigureCount> Figures;  // the values of kFigureRows
   // Why the table's code can be shorter than the optimal code; empty unless it is.
   std::string FiguresNote;
-  // Row r-1 for the symbol of table rank r, cells under kTableHeads.
-  std::array<std::array<std::string, kTableColumns>, coding::kSymbolCount> Table;
-  std::array<std::string, kReadabilityCount> Readability;  // under kReadabilityLabels
+  SymbolTable Table;
+  std::array<std::string, kReadabilityCount> Readability;  // the values of kReadabilityRows
   std::vector<platform::TChartBar> Bars;                   // in table order
   double ChartMaximum = 0.0;
   std::vector<platform::TChartTick> ChartTicks;
   std::string ChartDescription;
 };
 
-// German number texts: `value` with `decimals` places and a decimal comma
-// ("4,31"; never "-0,0"), and a whole number without separators ("7842").
-std::string GermanDecimal(double value, int decimals);
-std::string GermanInteger(std::uint64_t value);
-
 // Everything the window shows for `evaluation`.
 EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation);
 
-// The figures (one "label TAB number" line each) and, after an empty line,
-// the table with its one header line, for a spreadsheet; lines end in LF.
-// Empty when there is nothing to evaluate.
+// The figures (one "label TAB number" line for each number of kFigureRows)
+// and, after an empty line, the table with its one header line, for a
+// spreadsheet; lines end in LF. Empty when there is nothing to evaluate.
 std::string CopyText(const coding::Evaluation& evaluation);
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/coding.h"
+#include "ui/evaluation_form.h"
 #include "ui/sample_text.h"
 
 namespace ui {
@@ -30,16 +31,20 @@ constexpr int kGridRows = 33;
 
 }  // namespace
 
-TForm1::TForm1(CodingState& state) : state_(state) {
+TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(state) {
   SetCaption(kFormCaption);
   SetPlacement(254, 116, 1126, 618);
   SetFont(platform::WindowFont());
   CreateControls();
   workflow_ = std::make_unique<Workflow>(
-      state, WorkflowControls{*Memo1, *Memo2, *Edit1, *Edit2, *StatusBar1, *StringGrid1, *BitBtn2,
-                              *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6});
+      state,
+      WorkflowControls{*Memo1, *Memo2, *Edit1, *Edit2, *StatusBar1, *StringGrid1, *BitBtn2,
+                       *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6},
+      boxes);
   OnCreate = [this] { FormCreate(); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
   Panel1 = new platform::TPanel(this);
@@ -188,33 +193,23 @@ void TForm1::CreateButtons() {
     button->SetKind(row.kind);
     if (*row.caption != '\0') button->SetCaption(row.caption);
     button->SetEnabled(row.enabled);
-    if (row.handler != nullptr) button->OnClick = [this, h = row.handler] { (this->*h)(); };
+    // After every command an open evaluation window shows the state anew.
+    if (row.handler != nullptr) {
+      button->OnClick = [this, h = row.handler] {
+        (this->*h)();
+        RefreshEvaluation();
+      };
+    }
     RegisterButton(*button);
     this->*row.member = button;
   }
 }
 
-// After every command an open evaluation window shows the state anew.
-void TForm1::BitBtn3Click() {
-  workflow_->ClearInput();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn4Click() {
-  workflow_->CleanInput();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn2Click() {
-  workflow_->GenerateCode();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn5Click() {
-  workflow_->SwitchLayout();
-  RefreshEvaluation();
-}
-void TForm1::BitBtn6Click() {
-  workflow_->ResetAll();
-  RefreshEvaluation();
-}
+void TForm1::BitBtn3Click() { workflow_->ClearInput(); }
+void TForm1::BitBtn4Click() { workflow_->CleanInput(); }
+void TForm1::BitBtn2Click() { workflow_->GenerateCode(); }
+void TForm1::BitBtn5Click() { workflow_->SwitchLayout(); }
+void TForm1::BitBtn6Click() { workflow_->ResetAll(); }
 
 void TForm1::PopupMenu1Popup() { Auswertung1->SetEnabled(!state_.CodeString.empty()); }
 

@@ -1,13 +1,15 @@
 // TForm1: the program's main window. It builds the 25 controls at their fixed
 // places, binds each button to its handler and fills the code-table grid when
-// created; what the buttons do is the workflow controller's. The grid's
-// context menu and Ctrl+I open the evaluation window once a code string
-// exists; every command brings that window up to date.
+// created; what the buttons do is the workflow controller's, which shows its
+// message boxes through the service the window is given. The grid's context
+// menu and Ctrl+I open the evaluation window once a code string exists;
+// every command brings that window up to date.
 #pragma once
 
 #include <memory>
 #include <string_view>
 
+#include "platform/application/message_boxes.h"
 #include "platform/controls/bit_btn.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/form.h"
@@ -19,17 +21,21 @@
 #include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
 #include "ui/coding_state.h"
-#include "ui/evaluation_form.h"
 #include "ui/workflow.h"
 
 namespace ui {
+
+class TEvaluationForm;
 
 inline constexpr std::string_view kFormCaption =
     "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ";
 
 class TForm1 : public platform::TForm {
  public:
-  explicit TForm1(CodingState& state = ModuleCodingState());
+  // The workflow shows its message boxes through `boxes` (the application
+  // object in the program).
+  explicit TForm1(platform::TMessageBoxes& boxes, CodingState& state = ModuleCodingState());
+  ~TForm1() override;
 
   // Handlers, one per control event.
   void BitBtn3Click();
@@ -72,9 +78,6 @@ class TForm1 : public platform::TForm {
   platform::TPopupMenu* PopupMenu1;  // the grid's context menu
   platform::TMenuItem* Auswertung1;  // "Auswertung ..."
 
-  // The evaluation window; none until it is first opened.
-  TEvaluationForm* EvaluationForm() const { return evaluation_form_.get(); }
-
  private:
   void CreateControls();
   void CreateTexts();
@@ -85,6 +88,7 @@ class TForm1 : public platform::TForm {
 
   CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
+  // The evaluation window; none until it is first opened.
   std::unique_ptr<TEvaluationForm> evaluation_form_;
 };
 

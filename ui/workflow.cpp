@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/application/application.h"
+#include "platform/application/message_box.h"
 
 namespace ui {
 namespace {
@@ -13,8 +13,9 @@ std::uint32_t LengthOf(std::string_view text) { return static_cast<std::uint32_t
 
 }  // namespace
 
-Workflow::Workflow(CodingState& state, const WorkflowControls& controls)
-    : state_(state), controls_(controls) {}
+Workflow::Workflow(CodingState& state, const WorkflowControls& controls,
+                   platform::TMessageBoxes& boxes)
+    : state_(state), controls_(controls), boxes_(boxes) {}
 
 void Workflow::ClearInput() {
   controls_.Memo1.Clear();
@@ -42,9 +43,8 @@ void Workflow::CleanInput() {
     ShowAttention(kTooLongMessage);
     controls_.BitBtn4.SetEnabled(true);
   } else {
-    state_.CleanedText = input;
-    state_.CleanedText = coding::CleanText(
-        state_.CleanedText, [this](const coding::CleanStep& step) { ShowCleanStep(step); });
+    state_.CleanedText =
+        coding::CleanText(input, [this](const coding::CleanStep& step) { ShowCleanStep(step); });
   }
 
   coding::CountSymbols(state_.CleanedText, state_.CurrentLength, state_.SymbolCounts);
@@ -101,9 +101,9 @@ void Workflow::InputPasteTooLong() { ShowAttention(kTooLongMessage); }
 void Workflow::OutputPasteTooLong() { ShowAttention(kOutputTooLongMessage); }
 
 void Workflow::ShowAttention(std::string_view message) {
-  platform::Application->NormalizeTopMosts();
-  platform::Application->MessageBox(message, kAttentionCaption, platform::MB_OK);
-  platform::Application->RestoreTopMosts();
+  boxes_.NormalizeTopMosts();
+  boxes_.MessageBox(message, kAttentionCaption, platform::MB_OK);
+  boxes_.RestoreTopMosts();
 }
 
 void Workflow::Announce(std::string_view message) { controls_.StatusBar1.Announce(message); }

@@ -2,16 +2,18 @@
 // step in their fixed order, with the enabling rules that offer the commands
 // in the order clean, generate, switch layout, reset. Which commands are on
 // offer is exactly which buttons are enabled; the output layout is exactly
-// the layout button's caption. The controller builds no window; it works on
-// the controls it is given and on the CodingState. When a command has ended,
-// a screen reader is told its result in a short German sentence, through the
-// status bar, which shows the same numbers.
+// the layout button's caption. The controller builds no window: it works on
+// the controls it is given, shows its message boxes through the message-box
+// service it is given (TMessageBoxes) and keeps its data in the CodingState.
+// When a command has ended, a screen reader is told its result in a short
+// German sentence, through the status bar, which shows the same numbers.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 #include "engine/coding.h"
+#include "platform/application/message_boxes.h"
 #include "platform/controls/bit_btn.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/memo.h"
@@ -50,13 +52,8 @@ inline constexpr std::string_view kAttentionCaption = "Achtung";
 
 // The longest code string: every symbol with the longest code, each code
 // followed by its space. The output memo takes pastes up to this length.
-inline constexpr std::size_t kLongestCodeString = [] {
-  std::size_t longest_code = 0;
-  for (const coding::CodeEntry& entry : coding::CodeTable) {
-    if (entry.Code.size() > longest_code) longest_code = entry.Code.size();
-  }
-  return coding::kMaxTextLength * (longest_code + 1);
-}();
+inline constexpr std::size_t kLongestCodeString =
+    coding::kMaxTextLength * (coding::kLongestCode + 1);
 static_assert(kLongestCodeString == 458738, "kOutputTooLongMessage names the bound");
 
 inline constexpr int kCountColumn = 2;
@@ -65,7 +62,8 @@ inline constexpr int kBitCountPanel = 3;
 
 class Workflow {
  public:
-  Workflow(CodingState& state, const WorkflowControls& controls);
+  // Shows its message boxes through `boxes`.
+  Workflow(CodingState& state, const WorkflowControls& controls, platform::TMessageBoxes& boxes);
 
   void ClearInput();
   void CleanInput();
@@ -88,6 +86,7 @@ class Workflow {
 
   CodingState& state_;
   WorkflowControls controls_;
+  platform::TMessageBoxes& boxes_;
 };
 
 }  // namespace ui

@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "platform/accessibility/string_grid_accessible.h"
 #include "platform/controls/announcement.h"
 #include "platform/controls/form.h"
 #include "platform/controls/string_grid.h"
-#include "platform/accessibility/string_grid_accessible.h"
 
 namespace platform {
 namespace {

@@ -51,9 +51,8 @@ class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableIn
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-  TStringGrid* Grid() const;
-
  private:
+  TStringGrid* Grid() const;
   // The cell (col, row) of the whole grid, made once and kept by the
   // accessibility cache until the grid changes or goes.
   QAccessibleInterface* Cell(int col, int row) const;

@@ -1,9 +1,19 @@
 #include "platform/application/application.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <exception>
 
 #include "platform/accessibility/accessibility.h"
+#include "platform/application/blocked_window_alarm.h"
+#include "platform/application/german_translation.h"
+#include "platform/application/guarded_application.h"
+#include "platform/application/message_box.h"
+#include "platform/application/top_most_windows.h"
 #include "platform/controls/failure.h"
+#include "platform/controls/font.h"
 #include "platform/controls/handler_guard.h"
 #include "platform/text/win1252.h"
 
@@ -32,9 +42,20 @@ class MainFormWatcher : public QObject {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : qt_(argc, argv), blocked_window_alarm_(BlockedWindowAlarmForApplication()) {
-  if (blocked_window_alarm_) qt_.installNativeEventFilter(blocked_window_alarm_.get());
+struct TApplication::Setup {
+  Setup(int& argc, char** argv)
+      : qt(argc, argv), blocked_window_alarm(BlockedWindowAlarmForApplication()) {
+    if (blocked_window_alarm) qt.installNativeEventFilter(blocked_window_alarm.get());
+  }
+
+  GuardedApplication qt;
+  GermanTranslation german;  // needs qt, so it comes after it
+  // Null where the window system needs none; removes itself before qt goes.
+  std::unique_ptr<QAbstractNativeEventFilter> blocked_window_alarm;
+  TopMostWindows top_mosts;
+};
+
+TApplication::TApplication(int& argc, char** argv) : setup_(std::make_unique<Setup>(argc, argv)) {
   InstallAccessibleInterfaces();
   SubstituteWindowFonts();
   SetFailureReporter([this](std::exception_ptr failure) { ShowException(std::move(failure)); });
@@ -65,7 +86,7 @@ int TApplication::Run() {
   main_form_->show();
   main_form_->raise();
   main_form_->activateWindow();
-  MainFormWatcher watcher(qt_);
+  MainFormWatcher watcher(setup_->qt);
   main_form_->installEventFilter(&watcher);
   QApplication::exec();
   main_form_->removeEventFilter(&watcher);
@@ -76,9 +97,9 @@ void TApplication::MessageBox(std::string_view text, std::string_view caption, u
   ShowMessageBox(main_form_, text, caption, flags);
 }
 
-void TApplication::NormalizeTopMosts() { top_mosts_.Normalize(main_form_); }
+void TApplication::NormalizeTopMosts() { setup_->top_mosts.Normalize(main_form_); }
 
-void TApplication::RestoreTopMosts() { top_mosts_.Restore(); }
+void TApplication::RestoreTopMosts() { setup_->top_mosts.Restore(); }
 
 std::string TApplication::Title() const {
   // completeBaseName drops only the last extension: "a.b.exe" gives "a.b".

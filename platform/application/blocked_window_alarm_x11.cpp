@@ -1,4 +1,4 @@
-#include "platform/application/blocked_window_alarm.h"
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,9 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/application/blocked_window_alarm.h"
 #include "platform/controls/modal_block.h"
-
-#include <xcb/xcb.h>
 
 namespace platform {
 namespace {

@@ -8,14 +8,9 @@
 namespace platform {
 namespace {
 
+// The icon bits of the flags; MB_ICONERROR is the only icon the program shows.
 QMessageBox::Icon IconOf(unsigned flags) {
-  switch (flags & 0xF0u) {
-    case 0x10: return QMessageBox::Critical;
-    case 0x20: return QMessageBox::Question;
-    case 0x30: return QMessageBox::Warning;
-    case 0x40: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-  }
+  return (flags & 0xF0u) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon;
 }
 
 }  // namespace

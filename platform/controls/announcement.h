@@ -23,8 +23,6 @@ class Announcement : public QWidget {
   // Tells assistive technology `message`; the same message again is told
   // again.
   void Announce(const QString& message);
-  // The last message told; empty before the first.
-  QString Message() const { return accessibleName(); }
 };
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QShortcutEvent>
 
-#include "platform/pictures/bit_btn_glyphs.h"
 #include "platform/controls/handler_guard.h"
 #include "platform/controls/modal_block.h"
+#include "platform/pictures/bit_btn_glyphs.h"
 #include "platform/text/win1252.h"
 
 namespace platform {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pictures/bit_btn_kind.h"
 #include "platform/controls/control.h"
+#include "platform/pictures/bit_btn_kind.h"
 
 namespace platform {
 

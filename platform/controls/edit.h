@@ -1,6 +1,8 @@
-// TEdit: a one-line text box over QLineEdit. The window uses it disabled, as
-// a display of a number that changes with every step of a command, so its
-// text is stored at once and reaches the widget before the next paint.
+// TEdit: a one-line text box over QLineEdit that shows a value the program
+// writes. The main window uses it disabled, as a display of a number that
+// changes with every step of a command; the evaluation window uses it
+// read-only, so that a value can be selected and a screen reader reads it.
+// Its text is stored at once and reaches the widget before the next paint.
 #pragma once
 
 #include <QLineEdit>

@@ -73,6 +73,10 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 
 void TMemo::Sync() {
   const std::string& text = text_.Text();
+  // The wrap rule decided from the whole text, before setPlainText lays it
+  // out, so that it is laid out once, in its mode. The paragraphs that the
+  // change brings (OnContentsChange) would come to the same decision; it is
+  // not taken again.
   const QTextOption::WrapMode mode = WrapMode(WordWrapAffordable(LargestWordWrapCost(text)));
   syncing_ = true;
   if (wordWrapMode() != mode) {
@@ -84,8 +88,6 @@ void TMemo::Sync() {
   // every program write.
   setPlainText(ToQString(text));
   syncing_ = false;
-  // The same rule over the same paragraphs: this changes nothing.
-  FollowWrapRule();
 }
 
 bool TMemo::event(QEvent* e) {

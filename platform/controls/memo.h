@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/controls/control.h"
+#include "platform/controls/pending_updates.h"
 #include "platform/text/memo_paragraphs.h"
 #include "platform/text/memo_text.h"
-#include "platform/controls/pending_updates.h"
 
 namespace platform {
 

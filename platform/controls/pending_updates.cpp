@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -49,7 +49,7 @@ void PendingUpdates::Add(Deferred* control) {
 
 void PendingUpdates::Remove(Deferred* control) {
   control->scheduled_ = false;
-  scheduled_.erase(std::remove(scheduled_.begin(), scheduled_.end(), control), scheduled_.end());
+  std::erase(scheduled_, control);
 }
 
 void PendingUpdates::FlushAll() {

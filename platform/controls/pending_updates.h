@@ -33,8 +33,6 @@ class Deferred {
 class PendingUpdates : public QObject {
  public:
   static PendingUpdates& Instance();
-  void Add(Deferred* control);
-  void Remove(Deferred* control);
   // Syncs every scheduled control now (before a modal box, a grab, a test read).
   void FlushAll();
 
@@ -42,6 +40,11 @@ class PendingUpdates : public QObject {
   bool event(QEvent* e) override;
 
  private:
+  // A control schedules and unschedules itself.
+  friend class Deferred;
+  void Add(Deferred* control);
+  void Remove(Deferred* control);
+
   std::vector<Deferred*> scheduled_;
   bool posted_ = false;
 };

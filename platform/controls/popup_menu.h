@@ -53,20 +53,17 @@ class TPopupMenu : public QObject {
   // Runs just before the menu opens; a failure is shown and the menu stays shut.
   std::function<void()> OnPopup;
 
-  // Runs OnPopup, then opens the menu at `global_pos`; returns at once.
-  void Popup(const QPoint& global_pos);
-  // The Qt menu, open or not.
-  QMenu& Menu() const { return *menu_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs OnPopup, then opens the menu at `global_pos`; returns at once.
+  void Popup(const QPoint& global_pos);
   // Where a menu opened by the keyboard appears, in global coordinates.
   QPoint KeyboardPoint() const;
 
   QWidget& control_;
-  QMenu* menu_;  // owned by the control
+  QMenu* menu_;  // a child of the control
   std::vector<std::unique_ptr<TMenuItem>> items_;
 };
 

@@ -24,6 +24,7 @@ TStatusBar::TStatusBar(QWidget* parent, const std::vector<int>& panel_widths)
     auto* label = new QLabel(this);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
+    label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     labels_.push_back(label);
   }
   PlacePanels();
@@ -35,10 +36,6 @@ void TStatusBar::SetPanelText(int index, std::string_view text) {
   stored.assign(text);
   ScheduleSync();
   emit PanelChanged(index, ToQString(stored));
-}
-
-QLabel* TStatusBar::PanelLabel(int index) const {
-  return labels_.at(static_cast<std::size_t>(index));
 }
 
 void TStatusBar::Announce(std::string_view text) { announcement_->Announce(ToQString(text)); }

@@ -1,7 +1,8 @@
 // TStatusBar: the bar along the bottom edge of a form with fixed-width text
 // panels, side by side from the left edge and as high as the bar, the last
 // reaching to the size grip in the right corner. Panel texts are stored at
-// once and reach the widgets before the next paint. The bar also tells a
+// once and reach the widgets before the next paint. Each panel is a label
+// named "StatusPanel<index>", by which tools find it. The bar also tells a
 // screen reader the results that its panels show (Announce).
 #pragma once
 
@@ -32,7 +33,6 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
     return texts_.at(static_cast<std::size_t>(index));
   }
   void SetPanelText(int index, std::string_view text);
-  QLabel* PanelLabel(int index) const;
 
   // Tells a screen reader `text` (Windows-1252) at once, as a notification;
   // nothing on screen changes.

@@ -1,6 +1,7 @@
 #include "platform/pictures/bit_btn_glyphs.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -129,6 +130,20 @@ QImage DrawnGlyph(TBitBtnKind kind, const QSize& size) {
   return picture;
 }
 
+// The disabled look of `picture`: its shape in greys over a white shadow one
+// picture pixel (the image's device pixel ratio in device pixels) away.
+QImage GreyedGlyph(const QImage& picture) {
+  QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  result.setDevicePixelRatio(picture.devicePixelRatio());
+  result.fill(Qt::transparent);
+  QPainter p(&result);
+  // Offsets in picture pixels: the painter works in device-independent
+  // pixels of the image's ratio.
+  p.drawImage(QPointF(1, 1), Silhouette(picture, Qt::white));
+  p.drawImage(QPointF(0, 0), GreyShades(picture));
+  return result;
+}
+
 // Draws the kind's picture afresh for each size and device pixel ratio the
 // button asks for, instead of scaling one 18-pixel image.
 class GlyphEngine : public QIconEngine {
@@ -165,18 +180,6 @@ class GlyphEngine : public QIconEngine {
 };
 
 }  // namespace
-
-QImage GreyedGlyph(const QImage& picture) {
-  QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
-  result.setDevicePixelRatio(picture.devicePixelRatio());
-  result.fill(Qt::transparent);
-  QPainter p(&result);
-  // Offsets in picture pixels: the painter works in device-independent
-  // pixels of the image's ratio.
-  p.drawImage(QPointF(1, 1), Silhouette(picture, Qt::white));
-  p.drawImage(QPointF(0, 0), GreyShades(picture));
-  return result;
-}
 
 QIcon KindGlyph(TBitBtnKind kind) {
   if (kind == TBitBtnKind::bkCustom) return QIcon();

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 
 #include "platform/pictures/bit_btn_kind.h"
 
@@ -17,8 +16,5 @@ inline constexpr int kGlyphSize = 18;
 
 // The kind's picture; a null icon for a button without a kind.
 QIcon KindGlyph(TBitBtnKind kind);
-// The disabled look of `picture`: its shape in greys over a white shadow one
-// picture pixel (the image's device pixel ratio in device pixels) away.
-QImage GreyedGlyph(const QImage& picture);
 
 }  // namespace platform

@@ -19,6 +19,24 @@ constexpr char kUnmappable = '?';
 constexpr char16_t kParagraphSeparator = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
 
+// ToWin1252 for a text known to hold no combining marks.
+std::string ToWin1252Composed(QStringView text) {
+  std::string result;
+  result.reserve(static_cast<std::size_t>(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    // A surrogate pair is one character, so it becomes one '?'.
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    unsigned char byte = 0;
+    result.push_back(ByteOf(c.unicode(), byte) ? static_cast<char>(byte) : kUnmappable);
+  }
+  return result;
+}
+
+// True for the two separators that a QTextDocument's raw text holds for a
+// line break: U+2029 between paragraphs and U+2028 inside one.
+bool IsLineSeparator(char16_t c) { return c == kParagraphSeparator || c == kLineSeparator; }
+
 }  // namespace
 
 char16_t CodePointOf(unsigned char byte) {
@@ -57,21 +75,6 @@ std::string ToWin1252(QStringView text) {
   }
   return ToWin1252Composed(text);
 }
-
-std::string ToWin1252Composed(QStringView text) {
-  std::string result;
-  result.reserve(static_cast<std::size_t>(text.size()));
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    // A surrogate pair is one character, so it becomes one '?'.
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    unsigned char byte = 0;
-    result.push_back(ByteOf(c.unicode(), byte) ? static_cast<char>(byte) : kUnmappable);
-  }
-  return result;
-}
-
-bool IsLineSeparator(char16_t c) { return c == kParagraphSeparator || c == kLineSeparator; }
 
 std::size_t MemoLength(QStringView text, std::size_t limit) {
   // Composition joins a letter with a following combining mark, or a Hangul

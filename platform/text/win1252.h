@@ -18,12 +18,7 @@ QString ToQString(std::string_view win1252);
 // Composes combining marks with their letters first (Unicode NFC), so that a
 // decomposed umlaut becomes its Windows-1252 character.
 std::string ToWin1252(QStringView text);
-// The same for a text known to hold no combining marks.
-std::string ToWin1252Composed(QStringView text);
 
-// True for the two separators that a QTextDocument's raw text holds for a
-// line break: U+2029 between paragraphs and U+2028 inside one.
-bool IsLineSeparator(char16_t c);
 // A QTextDocument's raw text (toRawText(), which unlike toPlainText() keeps
 // a no-break space) with every line separator as CR LF.
 std::string FromDocumentText(QStringView raw);

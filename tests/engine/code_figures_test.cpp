@@ -17,6 +17,10 @@ using testing::CountsByRank;
 using testing::CountsOf;
 using testing::Cycled;
 
+std::optional<CodeFigures> FiguresOf(const SymbolCounts& counts) {
+  return ComputeFigures(counts, BuildHuffmanCode(counts));
+}
+
 // 8, 4, 2 and 1 occurrences for the codes of 3, 4, 5 and 6 bits: counts that
 // follow the table's own ranking. 66 symbols, 300 bits.
 SymbolCounts CountsFollowingTheTable() {
@@ -79,7 +83,7 @@ void ExpectClose(double actual, double expected, const char* what) {
 
 TEST_P(CodeFiguresTest, GivesTheFiguresWorkedOutByHand) {
   const FiguresCase& c = GetParam();
-  const std::optional<CodeFigures> f = ComputeFigures(c.counts);
+  const std::optional<CodeFigures> f = FiguresOf(c.counts);
   ASSERT_TRUE(f.has_value());
   EXPECT_EQ(f->Symbols, c.symbols);
   EXPECT_EQ(f->Bits, c.bits);
@@ -99,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, CodeFiguresTest, ::testing::ValuesIn(kFigures
                          testing::RowName());
 
 TEST(CodeFiguresTest, NoSymbolGivesNothingToEvaluate) {
-  EXPECT_FALSE(ComputeFigures(SymbolCounts{}).has_value());
+  EXPECT_FALSE(FiguresOf(SymbolCounts{}).has_value());
   EXPECT_EQ(Entropy(SymbolCounts{}), 0.0);
 }
 
@@ -110,7 +114,7 @@ TEST(CodeFiguresTest, OneDistinctSymbolHasExactlyZeroEntropy) {
     SymbolCounts counts{};
     counts[*SlotOf('Q')] = n;
     EXPECT_EQ(Entropy(counts), 0.0) << n;
-    EXPECT_EQ(ComputeFigures(counts)->EntropyBound, 0.0) << n;
+    EXPECT_EQ(FiguresOf(counts)->EntropyBound, 0.0) << n;
   }
 }
 

@@ -83,5 +83,31 @@ TEST(CodeTableTest, LookupsAnswerForExactlyTheThirtyTwoSymbols) {
   EXPECT_EQ(found, 32);
 }
 
+// Every length up to two past the longest code, every value of up to eight
+// bits: exactly the 32 codes of the table find their rank; a value with more
+// bits than the length, and every other bit string, find none.
+TEST(CodeTableTest, LookupByCodeFindsExactlyTheTablesCodes) {
+  int found = 0;
+  for (std::size_t length = 0; length <= kLongestCode + 2; ++length) {
+    for (std::size_t value = 0; value < 256; ++value) {
+      unsigned expected = 0;
+      if (value < (std::size_t{1} << length)) {
+        std::string bits(length, '0');
+        for (std::size_t i = 0; i < length; ++i) {
+          if ((value >> (length - 1 - i) & 1U) != 0) bits[i] = '1';
+        }
+        for (const Row& row : kExpectedRows) {
+          if (row.code == bits) expected = row.rank;
+        }
+      }
+      EXPECT_EQ(RankOfCode(length, value), expected) << length << " bits, value " << value;
+      if (expected != 0) ++found;
+    }
+  }
+  EXPECT_EQ(found, 32);
+  EXPECT_EQ(kShortestCode, 3U);
+  EXPECT_EQ(kLongestCode, 6U);
+}
+
 }  // namespace
 }  // namespace coding

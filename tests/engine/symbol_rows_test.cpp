@@ -12,6 +12,10 @@ namespace {
 
 using testing::CountsOf;
 
+std::array<SymbolRow, kSymbolCount> RowsOf(const SymbolCounts& counts) {
+  return BuildSymbolRows(counts, BuildHuffmanCode(counts));
+}
+
 struct ExpectedRow {
   char symbol;
   std::uint32_t count;
@@ -30,7 +34,7 @@ constexpr ExpectedRow kEsIstRows[] = {
 };
 
 TEST(SymbolRowsTest, EsIstRowsAsWorkedOutByHand) {
-  const auto rows = BuildSymbolRows(CountsOf("ES IST"));
+  const auto rows = RowsOf(CountsOf("ES IST"));
   for (const ExpectedRow& expected : kEsIstRows) {
     const CodeEntry& entry = *EntryBySymbol(expected.symbol);
     SCOPED_TRACE(std::string(entry.Label));
@@ -47,7 +51,7 @@ TEST(SymbolRowsTest, EsIstRowsAsWorkedOutByHand) {
 
 TEST(SymbolRowsTest, TextRanksArePermutationAndOrderByCountThenTableRank) {
   // R outnumbers S here, as in the sample text; the four A tie with the four N.
-  const auto rows = BuildSymbolRows(CountsOf("RRRRRSSS AAAANNNN"));
+  const auto rows = RowsOf(CountsOf("RRRRRSSS AAAANNNN"));
   std::array<bool, kSymbolCount + 1> seen{};
   for (const SymbolRow& row : rows) {
     ASSERT_GE(row.TextRank, 1U);
@@ -66,7 +70,7 @@ TEST(SymbolRowsTest, TextRanksArePermutationAndOrderByCountThenTableRank) {
 }
 
 TEST(SymbolRowsTest, NoSymbolGivesTheTableOrderAndNoShares) {
-  const auto rows = BuildSymbolRows(SymbolCounts{});
+  const auto rows = RowsOf(SymbolCounts{});
   for (const SymbolRow& row : rows) {
     EXPECT_EQ(row.Count, 0U);
     EXPECT_EQ(row.Share, 0.0);

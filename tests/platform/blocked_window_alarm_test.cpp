@@ -4,17 +4,16 @@
 #include "platform/application/blocked_window_alarm.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <functional>
 #include <vector>
 
-#include "platform/controls/form.h"
 #include "platform/application/message_box.h"
+#include "platform/controls/form.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
-
-#include <xcb/xcb.h>
 
 namespace platform {
 namespace {
@@ -106,4 +105,3 @@ TEST_F(BlockedWindowAlarmTest, CloseRequestsAndAltKeysForTheBlockedWindowRingThe
 
 }  // namespace
 }  // namespace platform
-

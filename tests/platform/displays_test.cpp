@@ -11,6 +11,7 @@
 #include "platform/controls/pending_updates.h"
 #include "platform/controls/static_text.h"
 #include "platform/controls/status_bar.h"
+#include "tests/support/status_panel.h"
 
 namespace platform {
 namespace {
@@ -47,26 +48,26 @@ TEST_F(StatusBarTest, PanelTextsAreStoredAtOnceAndShownWhenTheEventLoopRuns) {
   bar_.SetPanelText(1, "12");
   bar_.SetPanelText(3, "5");
   EXPECT_EQ(bar_.PanelText(1), "12");
-  EXPECT_EQ(bar_.PanelLabel(1)->text(), "");
+  EXPECT_EQ(test_support::StatusPanel(bar_, 1)->text(), "");
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(bar_.PanelLabel(0)->text(), "Zeichenzahl bereinigt");
-  EXPECT_EQ(bar_.PanelLabel(1)->text(), "12");
-  EXPECT_EQ(bar_.PanelLabel(3)->text(), "5");
-  EXPECT_EQ(bar_.PanelLabel(2)->text(), "");
+  EXPECT_EQ(test_support::StatusPanel(bar_, 0)->text(), "Zeichenzahl bereinigt");
+  EXPECT_EQ(test_support::StatusPanel(bar_, 1)->text(), "12");
+  EXPECT_EQ(test_support::StatusPanel(bar_, 3)->text(), "5");
+  EXPECT_EQ(test_support::StatusPanel(bar_, 2)->text(), "");
 }
 
 TEST_F(StatusBarTest, PanelsKeepTheirWidthsAndTheLastTakesTheRest) {
   bar_.show();
   bar_.layout()->activate();
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(bar_.PanelLabel(i)->width(), i == 0 || i == 2 ? 150 : 50) << i;
-  const int last_width = bar_.PanelLabel(6)->width();
+    EXPECT_EQ(test_support::StatusPanel(bar_, i)->width(), i == 0 || i == 2 ? 150 : 50) << i;
+  const int last_width = test_support::StatusPanel(bar_, 6)->width();
   EXPECT_GT(last_width, 400);
 
   bar_.resize(1300, 19);
   bar_.layout()->activate();
-  EXPECT_EQ(bar_.PanelLabel(1)->width(), 50);
-  EXPECT_EQ(bar_.PanelLabel(6)->width(), last_width + 174);
+  EXPECT_EQ(test_support::StatusPanel(bar_, 1)->width(), 50);
+  EXPECT_EQ(test_support::StatusPanel(bar_, 6)->width(), last_width + 174);
 }
 
 TEST(StaticTextTest, SizesItselfToCaptionAndFont) {

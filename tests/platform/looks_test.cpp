@@ -17,6 +17,7 @@
 #include "platform/controls/static_text.h"
 #include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
+#include "tests/support/status_panel.h"
 
 namespace platform {
 namespace {
@@ -95,7 +96,7 @@ TEST(StatusBarLookTest, PanelsSitWhereTheWidthsPutThemAndFillTheBarsHeight) {
   EXPECT_EQ(grip->geometry().right(), bar.width() - 1);
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
-    const QRect panel = bar.PanelLabel(i)->geometry();
+    const QRect panel = test_support::StatusPanel(bar, i)->geometry();
     EXPECT_EQ(panel.left(), lefts[i]);
     EXPECT_EQ(panel.top(), 0);
     EXPECT_EQ(panel.height(), 19);
@@ -105,13 +106,14 @@ TEST(StatusBarLookTest, PanelsSitWhereTheWidthsPutThemAndFillTheBarsHeight) {
       // The last reaches to the right end, beside the size grip.
       EXPECT_EQ(panel.right() + 1, grip->geometry().left());
     }
-    EXPECT_EQ(bar.PanelLabel(i)->frameStyle(), QFrame::Panel | QFrame::Sunken);
+    EXPECT_EQ(test_support::StatusPanel(bar, i)->frameStyle(), QFrame::Panel | QFrame::Sunken);
   }
 
   bar.resize(1300, 19);
-  EXPECT_EQ(bar.PanelLabel(5)->geometry(), QRect(450, 0, 50, 19));
-  EXPECT_EQ(bar.PanelLabel(6)->geometry().left(), 500);
-  EXPECT_EQ(bar.PanelLabel(6)->geometry().right() + 1, bar.width() - grip->sizeHint().width());
+  EXPECT_EQ(test_support::StatusPanel(bar, 5)->geometry(), QRect(450, 0, 50, 19));
+  EXPECT_EQ(test_support::StatusPanel(bar, 6)->geometry().left(), 500);
+  EXPECT_EQ(test_support::StatusPanel(bar, 6)->geometry().right() + 1,
+            bar.width() - grip->sizeHint().width());
 }
 
 // Every role of every group of `widget`'s palette is the application's.

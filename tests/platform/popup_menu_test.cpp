@@ -34,7 +34,12 @@ class PopupMenuTest : public ::testing::Test {
     EXPECT_TRUE(test_support::ShowActive(form_));
     grid_->setFocus();
   }
-  ~PopupMenuTest() override { menu_->Menu().hide(); }
+  ~PopupMenuTest() override { GridMenu()->hide(); }
+
+  // The menu as it hangs in the widget tree: a child of the grid.
+  QMenu* GridMenu() const {
+    return grid_->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+  }
 
   // The open menu once the events have run; null when none opened.
   QMenu* OpenMenu() {
@@ -86,7 +91,7 @@ TEST_F(PopupMenuTest, OpensForTheMenuKeyShiftF10AndAMouseRequestOnly) {
     popups_ = 0;
     c.send();
     QMenu* menu = OpenMenu();
-    EXPECT_EQ(menu == &menu_->Menu(), c.opens);
+    EXPECT_EQ(menu != nullptr && menu == GridMenu(), c.opens);
     EXPECT_EQ(popups_, c.opens ? 1 : 0);
     if (menu != nullptr) CloseMenu(menu);
   }

@@ -111,15 +111,25 @@ class EvaluationFormTest : public FormTest {
     QTest::keyClick(menu, Qt::Key_Return);
     Settle();
   }
-  TEvaluationForm* Shown() const {
-    TEvaluationForm* evaluation = form_->EvaluationForm();
+  // The evaluation window as a user finds it: the window titled
+  // "Auswertung"; null before it is first opened.
+  static TEvaluationForm* EvaluationWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (platform::ToWin1252(window->windowTitle()) == kEvaluationCaption) {
+        return dynamic_cast<TEvaluationForm*>(window);
+      }
+    }
+    return nullptr;
+  }
+  static TEvaluationForm* Shown() {
+    TEvaluationForm* evaluation = EvaluationWindow();
     return evaluation != nullptr && evaluation->isVisible() ? evaluation : nullptr;
   }
   TEvaluationForm& OpenWithCtrlI() {
     PressCtrlI(form_->Memo1);
     TEvaluationForm* evaluation = Shown();
     EXPECT_NE(evaluation, nullptr);
-    return *form_->EvaluationForm();
+    return *EvaluationWindow();
   }
   MainWindowSnapshot Snapshot() {
     Flush();
@@ -202,7 +212,7 @@ TEST_F(EvaluationFormTest, OpeningItAgainBringsTheSameWindowToTheFront) {
   TEvaluationForm* first = &OpenWithCtrlI();
   ASSERT_TRUE(QTest::qWaitForWindowActive(first));
   PressCtrlI(form_->StringGrid1);  // makes the main window active first
-  EXPECT_EQ(form_->EvaluationForm(), first);
+  EXPECT_EQ(EvaluationWindow(), first);
   EXPECT_TRUE(QTest::qWaitForWindowActive(first));
 }
 
@@ -244,8 +254,8 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
   EXPECT_EQ(platform::ToWin1252(evaluation.Status->text()),
             "Ausgewertet: der Codesatz des Hauptfensters, 6 Zeichen.");
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    EXPECT_EQ(platform::ToWin1252(evaluation.FigureLabels[i]->text()), kFigureLabels[i]);
-    EXPECT_EQ(evaluation.FigureValues[i]->Text(), kEsIstFigures[i]) << kFigureLabels[i];
+    EXPECT_EQ(platform::ToWin1252(evaluation.FigureLabels[i]->text()), kFigureRows[i].Label);
+    EXPECT_EQ(evaluation.FigureValues[i]->Text(), kEsIstFigures[i]) << kFigureRows[i].Label;
   }
   EXPECT_EQ(platform::ToWin1252(evaluation.FiguresNote->text()), "");
 
@@ -264,7 +274,8 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
   EXPECT_EQ(table.Cell(3, 0), "Rang\nTabelle");
   for (const auto& [rank, cells] : rows) {
     for (std::size_t c = 0; c < kTableColumns; ++c) {
-      EXPECT_EQ(table.Cell(static_cast<int>(c), rank), cells[c]) << rank << ' ' << kTableHeads[c];
+      EXPECT_EQ(table.Cell(static_cast<int>(c), rank), cells[c])
+          << rank << ' ' << kSymbolColumns[c].Head;
     }
   }
 
@@ -278,7 +289,7 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
       "S -",
   };
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
-    EXPECT_EQ(evaluation.ReadabilityValues[i]->Text(), readability[i]) << kReadabilityLabels[i];
+    EXPECT_EQ(evaluation.ReadabilityValues[i]->Text(), readability[i]) << kReadabilityRows[i].Label;
   }
   // The chart as a screen reader hears it: every symbol's share in table order.
   const QString chart = evaluation.Chart->accessibleDescription();
@@ -386,6 +397,8 @@ TEST_F(EvaluationFormTest, CopiesTheFiguresAndTheTableForASpreadsheet) {
 TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
   Generate("ES IST");
   const TEvaluationForm& evaluation = OpenWithCtrlI();
+  const EvaluationTexts texts =
+      FormatEvaluation(coding::Evaluate(state_.CleanedText, state_.CodeString));
   auto check = [](QWidget* value, std::string_view label, const std::string& shown) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(value);
     ASSERT_NE(accessible, nullptr);
@@ -395,16 +408,14 @@ TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
     EXPECT_TRUE(accessible->state().focusable);
   };
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    check(evaluation.FigureValues[i], kFigureLabels[i], kEsIstFigures[i]);
+    check(evaluation.FigureValues[i], kFigureRows[i].Label, kEsIstFigures[i]);
   }
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
-    check(evaluation.ReadabilityValues[i], kReadabilityLabels[i],
-          evaluation.Texts().Readability[i]);
+    check(evaluation.ReadabilityValues[i], kReadabilityRows[i].Label, texts.Readability[i]);
   }
   QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(evaluation.Chart);
   EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Name)), "Balkendiagramm der Anteile");
-  EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Description)),
-            evaluation.Texts().ChartDescription);
+  EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Description)), texts.ChartDescription);
 }
 
 TEST_F(EvaluationFormTest, KeyboardWalksTheValuesAndClosesTheWindow) {

@@ -1,8 +1,7 @@
-// The German wording of the evaluation, without a window: numbers with a
-// decimal comma, the comparison with the optimal code in its three forms,
-// the readability lines for every way a code string can depart from the
-// cleaned text, the chart's scale and marks, and the state with nothing to
-// evaluate.
+// The German wording of the evaluation, without a window: the comparison
+// with the optimal code in its three forms, the readability lines for every
+// way a code string can depart from the cleaned text, the chart's scale and
+// marks, and the state with nothing to evaluate.
 #include "ui/evaluation_texts.h"
 
 #include <gtest/gtest.h>
@@ -21,20 +20,6 @@ std::string Encoded(std::string_view text) {
 
 EvaluationTexts Texts(std::string_view cleaned, std::string_view code_string) {
   return FormatEvaluation(coding::Evaluate(cleaned, code_string));
-}
-
-TEST(GermanNumberTest, DecimalCommaNoSeparatorsAndNoNegativeZero) {
-  const struct {
-    double value;
-    int decimals;
-    const char* expected;
-  } cases[] = {
-      {4.31116, 2, "4,31"}, {53.8895, 1, "53,9"},       {-1.315789, 1, "-1,3"},
-      {-0.04, 1, "0,0"},    {7564.122652, 1, "7564,1"}, {15.0, 0, "15"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(GermanDecimal(c.value, c.decimals), c.expected) << c.value;
-  EXPECT_EQ(GermanInteger(393204), "393204");
-  EXPECT_EQ(GermanInteger(0), "0");
 }
 
 // The figures of «ES IST» with the optimal code's bits set by hand, so that

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <sstream>
 
+#include "platform/application/application.h"
 #include "platform/controls/pending_updates.h"
 #include "platform/text/win1252.h"
 #include "tests/support/message_box_answer.h"
@@ -62,8 +63,28 @@ std::optional<BoxSeen> PressAnswering(platform::TBitBtn* button) {
   return AsWin1252(*box);
 }
 
+void RecordingMessageBoxes::MessageBox(std::string_view text, std::string_view caption,
+                                       unsigned flags) {
+  Calls.push_back("MessageBox " + std::string(caption) + ": " + std::string(text) + " (" +
+                  std::to_string(flags) + ")");
+  real_.MessageBox(text, caption, flags);
+}
+
+void RecordingMessageBoxes::NormalizeTopMosts() {
+  Calls.emplace_back("NormalizeTopMosts");
+  real_.NormalizeTopMosts();
+}
+
+void RecordingMessageBoxes::RestoreTopMosts() {
+  Calls.emplace_back("RestoreTopMosts");
+  real_.RestoreTopMosts();
+}
+
+// The test program's application object makes the calls, as the program's does.
+FormTest::FormTest() : message_boxes_(*platform::Application) {}
+
 void FormTest::SetUp() {
-  form_ = std::make_unique<TForm1>(state_);
+  form_ = std::make_unique<TForm1>(message_boxes_, state_);
   form_->FormCreate();
   form_->show();
   form_->activateWindow();

@@ -1,6 +1,6 @@
 // A fresh main window on a fresh coding state for each test, shown offscreen,
 // with helpers that press buttons, answer the message box and read back the
-// whole visible state.
+// whole visible state. The window's message boxes go through a recorder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/coding.h"
+#include "platform/application/message_boxes.h"
 #include "tests/support/message_box_answer.h"
 #include "ui/main_form.h"
 
@@ -51,8 +54,27 @@ std::optional<BoxSeen> AsWin1252(const test_support::SeenBox& box);
 // opens, and tells what the box showed.
 std::optional<BoxSeen> PressAnswering(platform::TBitBtn* button);
 
+// The window's message-box service in a test: writes down every call in
+// order ("NormalizeTopMosts", "MessageBox Achtung: <text> (0)",
+// "RestoreTopMosts") and then makes it on `real`, so that the box opens as
+// in the program.
+class RecordingMessageBoxes : public platform::TMessageBoxes {
+ public:
+  explicit RecordingMessageBoxes(platform::TMessageBoxes& real) : real_(real) {}
+
+  void MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  void NormalizeTopMosts() override;
+  void RestoreTopMosts() override;
+
+  std::vector<std::string> Calls;
+
+ private:
+  platform::TMessageBoxes& real_;
+};
+
 class FormTest : public ::testing::Test {
  protected:
+  FormTest();
   void SetUp() override;
   void TearDown() override;
 
@@ -64,6 +86,7 @@ class FormTest : public ::testing::Test {
   std::optional<BoxSeen> Clean();
   void Flush();
 
+  RecordingMessageBoxes message_boxes_;
   CodingState state_;
   std::unique_ptr<TForm1> form_;
 };

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "platform/text/win1252.h"
+#include "tests/support/status_panel.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/sample_text.h"
 
@@ -139,8 +140,8 @@ TEST_F(MainFormTest, StatusBarHasSevenPanelsWithTwoFixedTexts) {
   const char* texts[] = {"Zeichenzahl bereinigt", "", "Anzahl der Ausgabe-Bits:", "", "", "", ""};
   const int widths[] = {150, 50, 150, 50, 50, 50};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(bar.PanelText(i), texts[i]) << i;
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(bar.PanelLabel(i)->width(), widths[i]) << i;
-  EXPECT_GE(bar.PanelLabel(6)->width(), 50);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(test_support::StatusPanel(bar, i)->width(), widths[i]) << i;
+  EXPECT_GE(test_support::StatusPanel(bar, 6)->width(), 50);
   EXPECT_TRUE(bar.isSizeGripEnabled());
 }
 
@@ -154,7 +155,7 @@ TEST_F(MainFormTest, StatusBarPanelsSitWhereTheirWidthsPutThem) {
   ASSERT_NE(grip, nullptr);
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
-    const QRect panel = bar.PanelLabel(i)->geometry();
+    const QRect panel = test_support::StatusPanel(bar, i)->geometry();
     EXPECT_EQ(panel.left(), panels[i].left);
     EXPECT_EQ(panel.top(), 0);
     EXPECT_EQ(panel.height(), bar.height());
@@ -235,7 +236,7 @@ TEST_F(MainFormTest, ResizingMovesOnlyTheStatusBar) {
   EXPECT_EQ(form_->Panel1->geometry(), panel);
   EXPECT_EQ(form_->StringGrid1->geometry(), grid);
   EXPECT_EQ(form_->StatusBar1->geometry(), QRect(0, 781, 1400, 19));
-  EXPECT_GT(form_->StatusBar1->PanelLabel(6)->width(), 50 + 200);
+  EXPECT_GT(test_support::StatusPanel(*form_->StatusBar1, 6)->width(), 50 + 200);
 }
 
 TEST_F(MainFormTest, TextControlsHaveGermanAccessibleNames) {

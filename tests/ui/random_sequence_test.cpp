@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/text/win1252.h"
+#include "tests/support/status_panel.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/workflow_model.h"
 
@@ -436,7 +437,7 @@ class RandomSequenceTest : public FormTest {
   void NewWindow() {
     form_.reset();
     state_ = CodingState{};
-    form_ = std::make_unique<TForm1>(state_);
+    form_ = std::make_unique<TForm1>(message_boxes_, state_);
     form_->FormCreate();
     // As Application::Run opens the window: the focus in the first control.
     form_->FocusFirstControl();
@@ -835,8 +836,10 @@ class RandomSequenceTest : public FormTest {
     field("Memo2", want.memo2, WidgetText(*form_->Memo2));
     field("Edit1", want.edit1, platform::ToWin1252(form_->Edit1->QLineEdit::text()));
     field("Edit2", want.edit2, platform::ToWin1252(form_->Edit2->QLineEdit::text()));
-    field("panel 1", want.panel1, platform::ToWin1252(form_->StatusBar1->PanelLabel(1)->text()));
-    field("panel 3", want.panel3, platform::ToWin1252(form_->StatusBar1->PanelLabel(3)->text()));
+    field("panel 1", want.panel1,
+          platform::ToWin1252(test_support::StatusPanel(*form_->StatusBar1, 1)->text()));
+    field("panel 3", want.panel3,
+          platform::ToWin1252(test_support::StatusPanel(*form_->StatusBar1, 3)->text()));
     field("BitBtn5", want.layout_caption, platform::ToWin1252(form_->BitBtn5->QPushButton::text()));
   }
 

@@ -153,7 +153,7 @@ class StateMachineTest : public FormTest {
 TEST_F(StateMachineTest, EveryPathReachesItsState) {
   for (const NamedState& state : States()) {
     SCOPED_TRACE(state.name);
-    form_ = std::make_unique<TForm1>(state_);
+    form_ = std::make_unique<TForm1>(message_boxes_, state_);
     for (Command command : state.path) Run(command);
     EXPECT_EQ(EnabledButtons(), state.buttons);
   }
@@ -164,7 +164,7 @@ TEST_F(StateMachineTest, EveryTransitionLeadsWhereTheTableSays) {
   for (const Transition& t : Transitions()) {
     SCOPED_TRACE(std::string(t.from) + " --" + NameOf(t.command) + "-->");
     state_ = CodingState{};
-    form_ = std::make_unique<TForm1>(state_);
+    form_ = std::make_unique<TForm1>(message_boxes_, state_);
     form_->FormCreate();
     const NamedState& from = StateNamed(t.from);
     for (Command command : from.path) Run(command);

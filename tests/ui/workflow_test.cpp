@@ -117,6 +117,36 @@ TEST_F(WorkflowTest, EmptyInputIsRefusedWithTheAttentionBox) {
   EXPECT_EQ(state_.CurrentLength, 0u);
 }
 
+// A refusal's box stands between the two top-most calls, so that no
+// stay-on-top window covers it; a text that is cleaned shows no box at all.
+TEST_F(WorkflowTest, AttentionBoxIsBracketedByTheTopMostCalls) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"empty input",
+       "",
+       {"NormalizeTopMosts", "MessageBox Achtung: Die Eingabeseite darf nicht leer sein! (0)",
+        "RestoreTopMosts"}},
+      {"too long input",
+       std::string(65535, 'x'),
+       {"NormalizeTopMosts",
+        "MessageBox Achtung: Der Eingabetext ist zu lang: h\xF6"
+        "chstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute! (0)",
+        "RestoreTopMosts"}},
+      {"text", "a", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Press(form_->BitBtn6);
+    SetInput(c.input);
+    message_boxes_.Calls.clear();
+    Clean();
+    EXPECT_EQ(message_boxes_.Calls, c.calls);
+  }
+}
+
 TEST_F(WorkflowTest, InputOfOnlyALineBreakIsNotEmpty) {
   SetInput("\r\n");
   EXPECT_FALSE(Clean().has_value());
