@@ -27,7 +27,9 @@
 #include <vector>
 
 #include "platform/text/win1252.h"
+#include "tests/reference/cleaning.h"
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/memo_text_model.h"
 #include "tests/ui/workflow_model.h"
 
 namespace ui::testing {
@@ -154,6 +156,11 @@ std::u16string RandomText(Random& random, bool typed) {
   return text;
 }
 
+// The longest text the cleaning holds: the text itself or a working text.
+std::uint64_t LongestWhileCleaning(std::string_view text) {
+  return std::max<std::uint64_t>(text.size(), reference::LargestWorkingLength(text));
+}
+
 // A text at the length limit, just below or just above it, after cleaning
 // or already as it stands. Mostly above: a text within the limit takes a
 // second or two to clean and encode in a debug build.
@@ -185,17 +192,16 @@ std::u16string LongText(Random& random) {
         std::u16string chunk;
         for (int i = 0; i < 100; ++i) chunk += RandomPiece(random).text;
         const std::string read = MemoTextOf(chunk);
-        const ModelCleaning cleaning = CleanByModel(read);
-        peak = std::max(peak,
-                        growth + static_cast<std::int64_t>(cleaning.largest_length - read.size()));
-        growth += static_cast<std::int64_t>(cleaning.cleaned.size()) -
+        peak = std::max(
+            peak, growth + static_cast<std::int64_t>(LongestWhileCleaning(read) - read.size()));
+        growth += static_cast<std::int64_t>(reference::Clean(read).size()) -
                   static_cast<std::int64_t>(read.size());
         length += read.size();
         text += chunk;
       }
       // A CR ending one chunk and an LF starting the next read as one line
       // break, so the whole text is measured once more.
-      const std::uint64_t largest = CleanByModel(MemoTextOf(text)).largest_length;
+      const std::uint64_t largest = LongestWhileCleaning(MemoTextOf(text));
       return text + std::u16string(target - std::min<std::uint64_t>(largest, target), u'a');
     }
   }
