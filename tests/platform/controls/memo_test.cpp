@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/controls/pending_updates.h"
 #include "platform/text/memo_paragraphs.h"
 #include "platform/text/memo_wrap.h"
-#include "platform/controls/pending_updates.h"
 #include "platform/text/win1252.h"
 
 namespace platform {

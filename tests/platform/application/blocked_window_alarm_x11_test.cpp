@@ -1,20 +1,18 @@
 // A close request for a window that a message box blocks is answered with
 // the alarm instead of being lost. The X11 events are built here as the X
 // server sends them; only the window ids are the offscreen platform's.
-#include "platform/application/blocked_window_alarm.h"
-
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <functional>
 #include <vector>
 
-#include "platform/controls/form.h"
+#include "platform/application/blocked_window_alarm.h"
 #include "platform/application/message_box.h"
+#include "platform/controls/form.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
-
-#include <xcb/xcb.h>
 
 namespace platform {
 namespace {
@@ -106,4 +104,3 @@ TEST_F(BlockedWindowAlarmTest, CloseRequestsAndAltKeysForTheBlockedWindowRingThe
 
 }  // namespace
 }  // namespace platform
-
