@@ -51,6 +51,7 @@ struct Action {
 // The action as the log of a sequence shows it.
 std::string Describe(const Action& a);
 
+// A focus place as the log and the comparison name it.
 const char* NameOf(ModelFocus focus);
 // The button of the workflow at `focus`, one of BitBtn2 to BitBtn6.
 ModelButton ButtonAt(ModelFocus focus);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <sstream>
+#include <vector>
 
 #include "platform/text/win1252.h"
 #include "tests/support/message_box_answer.h"
@@ -44,6 +45,7 @@ QPlainTextEdit* SequenceHarness::MemoOf(const Action& a) {
   return a.kind == ActionKind::kEditOutput ? static_cast<QPlainTextEdit*>(form_->Memo2)
                                            : static_cast<QPlainTextEdit*>(form_->Memo1);
 }
+
 void SequenceHarness::Activate() {
   if (form_->isActiveWindow() || !form_->isVisible()) return;
   form_->activateWindow();
