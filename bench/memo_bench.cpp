@@ -25,7 +25,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +45,7 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/pending_updates.h"
 #include "platform/text/win1252.h"
+#include "tests/support/message_box_answer.h"
 #include "ui/main_form.h"
 
 namespace {
@@ -114,13 +114,6 @@ double IdleCpuOverFiveSeconds() {
   QTimer::singleShot(5000, &loop, &QEventLoop::quit);
   loop.exec();
   return CpuMillis() - before;
-}
-
-// Closes the message box that a declined paste opens, once it is up.
-void AnswerNextBox() {
-  QTimer::singleShot(0, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-  });
 }
 
 std::string Unbroken(std::size_t length) {
@@ -290,7 +283,7 @@ double PasteMillis(Windows& w, QWidget& window, QPlainTextEdit& edit, const QStr
   QGuiApplication::clipboard()->setText(pasted);
   return MillisAndPeak([&] {
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    AnswerNextBox();
+    test_support::AnswerNextMessageBox();
     Settle();
   });
 }

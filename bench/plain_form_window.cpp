@@ -1,10 +1,11 @@
 // The main window as plain Qt Widgets would build it: the same controls at
 // the same places, with the same fonts, colours and texts (the sample text,
-// the code table), but without the program's own layer (no workflow, no
-// translations, no accessible names, Qt's own group boxes, buttons and
-// status bar panels). scripts/measure-startup.sh times it beside the program
-// and the minimal window: what this window costs any Qt Widgets program that
-// shows it, and so what the program's own layer adds to its start.
+// the code table), all read from the form's own rows (ui/main_form_layout.h),
+// but without the program's own layer (no workflow, no translations, no
+// accessible names, Qt's own group boxes, buttons and status bar panels).
+// scripts/measure-startup.sh times it beside the program and the minimal
+// window: what this window costs any Qt Widgets program that shows it, and
+// so what the program's own layer adds to its start.
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,23 +17,21 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
+#include <iterator>
 #include <string>
 
 #include "engine/coding.h"
 #include "platform/controls/font.h"
 #include "platform/text/win1252.h"
 #include "ui/main_form.h"
+#include "ui/main_form_layout.h"
 #include "ui/sample_text.h"
 
 namespace {
 
-QFont Font(const char* family, int pixels, bool bold, bool italic) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
+namespace layout = ui::layout;
+
+QFont FontOf(const layout::FontSpec& font) { return platform::ToQFont(layout::ToTFont(font)); }
 
 void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = widget.palette();
@@ -40,54 +39,62 @@ void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
   widget.setPalette(palette);
 }
 
-QPlainTextEdit* AddMemo(QWidget* parent, QRect bounds, const QColor& base, const QColor& text) {
+void SetGeometry(QWidget& widget, const layout::Bounds& bounds) {
+  widget.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+// The containers of the form's rows.
+struct Containers {
+  QWidget* panel;
+  QWidget* boxes[3];  // GroupBox1 to GroupBox3
+
+  QWidget* operator[](layout::Container container) const {
+    switch (container) {
+      case layout::Container::kPanel1: return panel;
+      case layout::Container::kGroupBox1: return boxes[0];
+      case layout::Container::kGroupBox2: return boxes[1];
+      case layout::Container::kGroupBox3: return boxes[2];
+    }
+    return nullptr;
+  }
+};
+
+QPlainTextEdit* AddMemo(QWidget* parent, const layout::MemoLook& look) {
   auto* memo = new QPlainTextEdit(parent);
-  memo->setGeometry(bounds);
-  memo->setFont(Font("Courier New", 16, true, false));
-  SetColor(*memo, QPalette::Base, base);
-  SetColor(*memo, QPalette::Text, text);
+  SetGeometry(*memo, look.bounds);
+  memo->setFont(FontOf(look.font));
+  SetColor(*memo, QPalette::Base, layout::ToQColor(look.colour));
+  if (look.font.colour) SetColor(*memo, QPalette::Text, layout::ToQColor(*look.font.colour));
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   return memo;
 }
 
-void AddTexts(QWidget* panel, QWidget* in_out, QWidget* steps) {
-  const QFont title = Font("Times New Roman", 19, true, true);
-  const QFont note = Font("Times New Roman", 13, true, true);
-  const QFont window = Font("MS Sans Serif", 11, false, false);
-  const struct {
-    QWidget* parent;
-    int left;
-    int top;
-    const char* text;  // Windows-1252
-    QFont font;
-    QColor color;
-  } texts[] = {
-      {panel, 8, 16, "Tavik-Codierung mit vereinfachtem ASCII-Zeichensatz und Bitmuster", title,
-       QColor(128, 0, 0)},
-      {panel, 632, 24, "Begonnen am: ", note, QColor()},
-      {panel, 720, 24, "21.6.2026 ", note, QColor(0, 128, 0)},
-      {panel, 840, 24, "Aktueller Arbeitsstand:", note, QColor()},
-      {panel, 984, 24, "22.6.2026 ", note, QColor(255, 0, 0)},
-      {in_out, 8, 16,
-       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)", note,
-       QColor(255, 0, 0)},
-      {in_out, 464, 16, "bereinigte Zeichenzahl", note, QColor(0, 128, 0)},
-      {in_out, 424, 200, "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #", window,
-       QColor()},
-      {steps, 472, 24, "Anzahl der Ausgabe-Bits:", window, QColor()},
-  };
-  for (const auto& text : texts) {
-    auto* label = new QLabel(platform::ToQString(text.text), text.parent);
-    label->setFont(text.font);
-    if (text.color.isValid()) SetColor(*label, QPalette::WindowText, text.color);
-    label->move(text.left, text.top);
+void AddTexts(const Containers& in) {
+  for (const layout::TextRow& row : layout::kTexts) {
+    auto* label = new QLabel(platform::ToQString(row.caption), in[row.container]);
+    label->setFont(FontOf(row.font));
+    if (row.font.colour) SetColor(*label, QPalette::WindowText, layout::ToQColor(*row.font.colour));
+    label->move(row.left, row.top);
     label->adjustSize();
   }
 }
 
-void AddButtons(QWidget* in_out, QWidget* steps) {
+// The caption a plain button shows for a row without one of its own: what
+// the window layer's button kinds give.
+QString KindCaption(platform::TBitBtnKind kind) {
+  switch (kind) {
+    case platform::TBitBtnKind::bkRetry: return platform::ToQString("&Wiederholen");
+    case platform::TBitBtnKind::bkClose:
+      return platform::ToQString(
+          "S&chlie\xDF"
+          "en");
+    default: return {};
+  }
+}
+
+void AddButtons(const Containers& in) {
   QPixmap tick(18, 18);
   tick.fill(Qt::transparent);
   {
@@ -96,43 +103,31 @@ void AddButtons(QWidget* in_out, QWidget* steps) {
     painter.drawLine(3, 9, 7, 14);
     painter.drawLine(7, 14, 15, 4);
   }
-  const struct {
-    QWidget* parent;
-    int left;
-    int top;
-    const char* caption;  // Windows-1252
-    bool enabled;
-  } buttons[] = {
-      {in_out, 8, 192, "Eingabetext l\xF6schen", true},
-      {in_out, 216, 192, "Eingabetext bereigen", true},
-      {steps, 8, 24, "Codesatz generieren", false},
-      {steps, 216, 24, "&Wiederholen", false},
-      {steps, 8, 56, "Blocksatz schalten", false},
-      {steps, 8, 88,
-       "&Schlie\xDF"
-       "en",
-       true},
-  };
-  for (const auto& button : buttons) {
-    auto* push = new QPushButton(QIcon(tick), platform::ToQString(button.caption), button.parent);
-    push->setGeometry(button.left, button.top, 193, 25);
-    push->setEnabled(button.enabled);
+  for (const layout::ButtonRow& row : layout::kButtons) {
+    const QString caption =
+        *row.caption != '\0' ? platform::ToQString(row.caption) : KindCaption(row.kind);
+    auto* push = new QPushButton(QIcon(tick), caption, in[row.container]);
+    SetGeometry(*push, row.bounds);
+    push->setEnabled(row.enabled);
   }
 }
 
+// The code table with Qt's own headers for the grid's fixed row and column.
 void AddGrid(QWidget* parent) {
-  const int rows = static_cast<int>(coding::kSymbolCount);
-  auto* grid = new QTableWidget(rows, 3, parent);
-  grid->setGeometry(8, 32, 321, 457);
-  grid->setFont(Font("Courier New", 19, true, false));
-  grid->horizontalHeader()->setDefaultSectionSize(70);
-  grid->verticalHeader()->setDefaultSectionSize(25);
-  grid->verticalHeader()->setFixedWidth(70);
-  grid->horizontalHeader()->setFixedHeight(25);
+  const layout::GridLook& look = layout::kStringGrid1;
+  const int rows = look.rows - 1;
+  const int columns = look.columns - 1;
+  auto* grid = new QTableWidget(rows, columns, parent);
+  SetGeometry(*grid, look.bounds);
+  grid->setFont(FontOf(look.font));
+  grid->horizontalHeader()->setDefaultSectionSize(look.col_width);
+  grid->verticalHeader()->setDefaultSectionSize(look.row_height);
+  grid->verticalHeader()->setFixedWidth(look.col_width);
+  grid->horizontalHeader()->setFixedHeight(look.row_height);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const char* const heads[] = {"Zeichen", "Anzahl", "Bin\xE4r"};
-  for (int col = 0; col < 3; ++col) {
-    grid->setHorizontalHeaderItem(col, new QTableWidgetItem(platform::ToQString(heads[col])));
+  for (int col = 0; col < columns; ++col) {
+    grid->setHorizontalHeaderItem(col,
+                                  new QTableWidgetItem(platform::ToQString(look.heads[col + 1])));
   }
   for (int row = 0; row < rows; ++row) {
     const coding::CodeEntry& entry = coding::EntryByRank(static_cast<unsigned>(row + 1));
@@ -145,23 +140,13 @@ void AddGrid(QWidget* parent) {
 
 void AddStatusPanels(QWidget* form) {
   auto* bar = new QWidget(form);
-  bar->setGeometry(0, 599, 1126, 19);
-  const struct {
-    int width;
-    const char* text;
-  } panels[] = {{150, "Zeichenzahl bereinigt"},
-                {50, ""},
-                {150, "Anzahl der Ausgabe-Bits:"},
-                {50, ""},
-                {50, ""},
-                {50, ""},
-                {50, ""}};
+  SetGeometry(*bar, layout::kStatusBar1);
   int left = 0;
-  for (const auto& panel : panels) {
-    auto* label = new QLabel(QString::fromLatin1(panel.text), bar);
+  for (std::size_t i = 0; i < std::size(layout::kStatusPanelWidths); ++i) {
+    auto* label = new QLabel(platform::ToQString(layout::kStatusPanelTexts[i]), bar);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setGeometry(left, 0, panel.width, 19);
-    left += panel.width;
+    label->setGeometry(left, 0, layout::kStatusPanelWidths[i], layout::kStatusBar1.height);
+    left += layout::kStatusPanelWidths[i];
   }
 }
 
@@ -172,35 +157,35 @@ int main(int argc, char** argv) {
   platform::SubstituteWindowFonts();
   QWidget form;
   form.setWindowTitle(platform::ToQString(ui::kFormCaption));
-  form.move(254, 116);
-  form.resize(1126, 618);
-  form.setFont(Font("MS Sans Serif", 11, false, false));
+  form.move(layout::kForm.left, layout::kForm.top);
+  form.resize(layout::kForm.width, layout::kForm.height);
+  form.setFont(FontOf(layout::kWindowFont));
 
   auto* panel = new QFrame(&form);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setGeometry(16, 16, 1097, 569);
-  auto* in_out = new QGroupBox(QStringLiteral("Ein- und Ausgabe Parameter"), panel);
-  in_out->setGeometry(8, 56, 697, 369);
-  auto* steps = new QGroupBox(QStringLiteral("Ablaufsteuerung"), panel);
-  steps->setGeometry(8, 432, 697, 129);
-  auto* table = new QGroupBox(QStringLiteral("Codierungstabelle berechnen"), panel);
-  table->setGeometry(720, 56, 345, 505);
+  SetGeometry(*panel, layout::kPanel1);
+  Containers in{panel, {}};
+  for (std::size_t i = 0; i < std::size(layout::kGroupBoxes); ++i) {
+    const layout::GroupBoxRow& row = layout::kGroupBoxes[i];
+    in.boxes[i] = new QGroupBox(platform::ToQString(row.caption), panel);
+    SetGeometry(*in.boxes[i], row.bounds);
+  }
 
-  AddTexts(panel, in_out, steps);
-  auto* count = new QLineEdit(in_out);
-  count->setGeometry(608, 16, 81, 21);
+  AddTexts(in);
+  auto* count = new QLineEdit(in[layout::Container::kGroupBox1]);
+  SetGeometry(*count, layout::kEdit1);
   count->setEnabled(false);
   std::string sample;
   for (const std::string& line : ui::SampleText()) sample += line + '\n';
-  AddMemo(in_out, {8, 48, 681, 137}, QColor(0, 0, 128), QColor(255, 255, 0))
+  AddMemo(in[layout::Container::kGroupBox1], layout::kMemo1)
       ->setPlainText(platform::ToQString(sample));
-  AddMemo(in_out, {8, 224, 673, 137}, QColor(0, 128, 0), QColor(255, 255, 255));
-  auto* bits = new QLineEdit(steps);
-  bits->setGeometry(608, 24, 73, 26);
-  bits->setFont(Font("Courier New", 16, true, false));
+  AddMemo(in[layout::Container::kGroupBox1], layout::kMemo2);
+  auto* bits = new QLineEdit(in[layout::Container::kGroupBox2]);
+  SetGeometry(*bits, layout::kEdit2);
+  bits->setFont(FontOf(layout::kEdit2Font));
   bits->setEnabled(false);
-  AddButtons(in_out, steps);
-  AddGrid(table);
+  AddButtons(in);
+  AddGrid(in[layout::Container::kGroupBox3]);
   AddStatusPanels(&form);
 
   form.show();

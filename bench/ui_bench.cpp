@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "platform/application/application.h"
 #include "platform/controls/pending_updates.h"
 #include "platform/text/win1252.h"
+#include "tests/support/message_box_answer.h"
 #include "ui/evaluation_texts.h"
 #include "ui/main_form.h"
 #include "ui/sample_text.h"
@@ -260,9 +260,7 @@ void BM_RefusalUntilTheBoxAnswers(benchmark::State& bench) {
   const std::string input(length, 'x');
   bench.SetLabel(length == 0 ? "empty (reference)" : std::to_string(length) + " characters");
   TimeInFreshWindow(bench, &input, [](ui::TForm1& form) {
-    QTimer::singleShot(0, [] {
-      if (QWidget* box = QApplication::activeModalWidget()) box->close();
-    });
+    test_support::AnswerNextMessageBox();
     form.BitBtn4->Click();
   });
 }

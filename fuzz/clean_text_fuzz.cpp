@@ -1,6 +1,6 @@
 // Fuzz target for CleanText, LargestWorkingLength and FitsCleaningLimit. The
-// whole input is the text to clean. Besides the result, which must equal an
-// independent one-pass translation, every step report is replayed: its change
+// whole input is the text to clean. Besides the result, which must equal the
+// reference model's one-pass cleaning, every step report is replayed: its change
 // hint must turn the previous report into this one, and the change must be
 // one of the four moves a step may make at the current position. The replay
 // costs time in proportion to each step's change, so that a whole cleaning is
@@ -14,12 +14,14 @@
 
 #include "engine/text_cleaning.h"
 #include "fuzz_support.h"
+#include "tests/reference/cleaning.h"
+#include "tests/reference/symbols.h"
 
 namespace {
 
-using fuzzing::IsSymbol;
-using fuzzing::IsWrittenOut;
-using fuzzing::TranslationOf;
+using reference::CleanedFormOf;
+using reference::IsSymbol;
+using reference::IsWrittenOut;
 
 // Replays the reports of one cleaning against its own copy of the working
 // text. The copy is split at the current position: the part before it, which
@@ -65,18 +67,18 @@ class StepReplay {
     if (step.Removed == 1 && step.Inserted == 0) {
       // Removed, and nothing that moves up is written out in the same step:
       // the next step examines the moved-up character at the same position.
-      TAVIK_FUZZ_CHECK(TranslationOf(examined).empty());
+      TAVIK_FUZZ_CHECK(CleanedFormOf(examined).empty());
       TAVIK_FUZZ_CHECK(p >= step.Text.size() || !IsWrittenOut(step.Text[p]));
     } else if (step.Removed == 1) {
       // Kept (upper-cased when a-z) or written out as its word.
-      TAVIK_FUZZ_CHECK(!TranslationOf(examined).empty() && inserted == TranslationOf(examined));
+      TAVIK_FUZZ_CHECK(!CleanedFormOf(examined).empty() && inserted == CleanedFormOf(examined));
       next = p + inserted.size();
     } else if (step.Removed == 2) {
       // Removed, and the character that moved up is written out at once; the
       // position stops on the word's last letter, which the next step keeps.
-      TAVIK_FUZZ_CHECK(TranslationOf(examined).empty());
+      TAVIK_FUZZ_CHECK(CleanedFormOf(examined).empty());
       TAVIK_FUZZ_CHECK(rest_.size() >= 2 && IsWrittenOut(RestAt(1)));
-      TAVIK_FUZZ_CHECK(inserted == TranslationOf(RestAt(1)));
+      TAVIK_FUZZ_CHECK(inserted == CleanedFormOf(RestAt(1)));
       next = p + inserted.size() - 1;
     } else {
       TAVIK_FUZZ_CHECK(false && "a step changes one or two characters");
@@ -171,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TAVIK_FUZZ_CHECK(replay.ended());
   TAVIK_FUZZ_CHECK(cleaned == replay.text());
-  TAVIK_FUZZ_CHECK(cleaned == fuzzing::Translate(input));
+  TAVIK_FUZZ_CHECK(cleaned == reference::Clean(input));
   TAVIK_FUZZ_CHECK(std::all_of(cleaned.begin(), cleaned.end(), IsSymbol));
   // Each step consumes one input character, except that a removal followed by
   // a written-out character consumes two and then costs one step on the
@@ -181,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::uint64_t largest = coding::LargestWorkingLength(input);
   TAVIK_FUZZ_CHECK(largest == replay.largest());
+  TAVIK_FUZZ_CHECK(largest == reference::LargestWorkingLength(input));
   TAVIK_FUZZ_CHECK(coding::FitsCleaningLimit(input) ==
                    (size <= coding::kMaxTextLength && largest <= coding::kMaxTextLength));
   CheckLimitProbe(input, replay.largest(), size % 64);

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/code_table.h"
 #include "engine/symbol_counting.h"
 #include "engine/text_cleaning.h"
 #include "fuzz_support.h"
+#include "tests/reference/symbols.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   coding::SymbolCounts expected{};
   std::uint64_t with_slot = 0;
   for (const char c : text) {
-    const auto slot = fuzzing::SlotOfSymbol(c);
+    const auto slot = reference::SlotOf(c);
     TAVIK_FUZZ_CHECK(coding::SlotOf(c) == slot);
   }
   for (const char c : counted) {
-    if (const auto slot = fuzzing::SlotOfSymbol(c)) {
+    if (const auto slot = reference::SlotOf(c)) {
       ++expected[*slot];
       ++with_slot;
     }
@@ -73,10 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Row r of the column shows the counter of the symbol of rank r.
   const auto column = coding::CountColumn(added);
-  for (const coding::CodeEntry& entry : coding::CodeTable) {
-    const auto slot = fuzzing::SlotOfSymbol(entry.Symbol);
+  for (std::size_t rank = 1; rank <= reference::kSymbolCount; ++rank) {
+    const auto slot = reference::SlotOf(reference::kSymbolsByRank[rank - 1]);
     TAVIK_FUZZ_CHECK(slot.has_value());
-    TAVIK_FUZZ_CHECK(column[entry.Rank - 1] == std::to_string(added[*slot]));
+    TAVIK_FUZZ_CHECK(column[rank - 1] == std::to_string(added[*slot]));
   }
 
   // A cleaned text holds symbols only, so all of its characters are counted.

@@ -1,8 +1,8 @@
 // Fuzz target for EncodeText and BlockForm. The input is a 32-bit count n
 // (four little-endian bytes) followed by the text to encode; the text is
 // taken as it comes, so it also holds bytes outside the alphabet, which must
-// add nothing. The code string is rebuilt here group by group from a walk
-// over the code table, and its form, bit count and block form are checked.
+// add nothing. The code string is rebuilt here group by group from the
+// reference model's codes, and its form, bit count and block form are checked.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/code_generation.h"
 #include "engine/layout_toggle.h"
 #include "fuzz_support.h"
+#include "tests/reference/codes.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::size_t CheckGroups(std::string_view code_string) {
   while (!code_string.empty()) {
     const std::size_t space = code_string.find(' ');
     TAVIK_FUZZ_CHECK(space != std::string_view::npos);  // the last group is closed too
-    TAVIK_FUZZ_CHECK(fuzzing::IsTableCode(code_string.substr(0, space)));
+    TAVIK_FUZZ_CHECK(reference::IsCode(code_string.substr(0, space)));
     code_string.remove_prefix(space + 1);
     ++groups;
   }
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string code_string;
   coding::EncodeText(text, n, code_string, [&](const coding::EncodeStep& step) {
     TAVIK_FUZZ_CHECK(reports < positions);  // one report per position, none past n or the end
-    const std::string_view code = fuzzing::CodeOf(text[reports]);
+    const std::string_view code = reference::CodeOf(text[reports]);
     ++reports;
     const std::size_t appended = code.empty() ? 0 : code.size() + 1;
     expected.append(code);
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TAVIK_FUZZ_CHECK(groups ==
                    static_cast<std::size_t>(std::count_if(
                        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(positions),
-                       [](char c) { return !fuzzing::CodeOf(c).empty(); })));
+                       [](char c) { return !reference::CodeOf(c).empty(); })));
 
   const std::string block = coding::BlockForm(code_string);
   TAVIK_FUZZ_CHECK(block.size() == bits);

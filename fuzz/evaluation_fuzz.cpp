@@ -2,9 +2,9 @@
 // form reads two ways. The input is used twice: as a code string as a user
 // might leave it in the output field (any bytes), and as a text whose
 // symbols are encoded and then read back, evaluated and searched for a second
-// reading of their block form. Codes are looked up by walks over the code
-// table, and on short blocks every reading is counted by plain recursion, so
-// that the engine's tables and its linear search are checked independently.
+// reading of their block form. Codes come from the reference model, and on
+// short blocks every reading is counted by plain recursion, so that the
+// engine's tables and its linear search are checked independently.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -21,6 +21,8 @@
 #include "engine/huffman_code.h"
 #include "engine/symbol_counting.h"
 #include "fuzz_support.h"
+#include "tests/reference/codes.h"
+#include "tests/reference/symbols.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr std::size_t kExhaustiveBits = 96;
 std::string Encoded(std::string_view symbols) {
   std::string code_string;
   for (const char c : symbols) {
-    code_string.append(fuzzing::CodeOf(c));
+    code_string.append(reference::CodeOf(c));
     code_string.push_back(' ');
   }
   return code_string;
@@ -38,7 +40,7 @@ std::string Encoded(std::string_view symbols) {
 
 std::string BitsOf(std::string_view symbols) {
   std::string bits;
-  for (const char c : symbols) bits.append(fuzzing::CodeOf(c));
+  for (const char c : symbols) bits.append(reference::CodeOf(c));
   return bits;
 }
 
@@ -70,7 +72,7 @@ void CheckDecodingOfAnyText(std::string_view text) {
     TAVIK_FUZZ_CHECK(before.empty());
     const std::string_view group = text.substr(at, text.find(' ', at) - at);
     TAVIK_FUZZ_CHECK(IsBits(group));
-    TAVIK_FUZZ_CHECK(!fuzzing::IsTableCode(group));
+    TAVIK_FUZZ_CHECK(!reference::IsCode(group));
   }
 }
 
@@ -84,10 +86,10 @@ class Readings {
     if (offset == bits_.size()) return 1;
     if (const auto it = memo_.find(offset); it != memo_.end()) return it->second;
     int ways = 0;
-    for (const coding::CodeEntry& entry : coding::CodeTable) {
-      if (std::string_view(bits_).substr(offset).starts_with(entry.Code)) {
-        ways += ToEnd(offset + entry.Code.size());
-      }
+    for (std::size_t rank = 1; rank <= reference::kSymbolCount; ++rank) {
+      const std::string_view code = reference::CodeOfRank(rank);
+      if (std::string_view(bits_).substr(offset).starts_with(code))
+        ways += ToEnd(offset + code.size());
     }
     return memo_[offset] = ways > 2 ? 2 : ways;
   }
@@ -121,15 +123,16 @@ void CheckAmbiguity(std::string_view symbols) {
   TAVIK_FUZZ_CHECK(BitsOf(found->OtherReading) == found->Bits);
   TAVIK_FUZZ_CHECK(!found->OtherReading.empty() &&
                    found->OtherReading.front() != found->TrueReading.front());
-  for (const char c : found->OtherReading) TAVIK_FUZZ_CHECK(fuzzing::IsSymbol(c));
+  for (const char c : found->OtherReading) TAVIK_FUZZ_CHECK(reference::IsSymbol(c));
 
   // Inside the stretch the two readings have no boundary in common.
   std::vector<bool> true_boundary(found->Bits.size() + 1, false);
   std::size_t offset = 0;
-  for (const char c : found->TrueReading) true_boundary[offset += fuzzing::CodeOf(c).size()] = true;
+  for (const char c : found->TrueReading)
+    true_boundary[offset += reference::CodeOf(c).size()] = true;
   offset = 0;
   for (std::size_t i = 0; i + 1 < found->OtherReading.size(); ++i) {
-    offset += fuzzing::CodeOf(found->OtherReading[i]).size();
+    offset += reference::CodeOf(found->OtherReading[i]).size();
     TAVIK_FUZZ_CHECK(!true_boundary[offset]);
   }
 
@@ -137,10 +140,11 @@ void CheckAmbiguity(std::string_view symbols) {
   // No symbol before k has another code that reads on to the end.
   std::size_t before = 0;
   for (std::size_t s = 0; s < k; ++s) {
-    const std::string_view own = fuzzing::CodeOf(symbols[s]);
-    for (const coding::CodeEntry& entry : coding::CodeTable) {
-      if (entry.Code != own && std::string_view(bits).substr(before).starts_with(entry.Code)) {
-        TAVIK_FUZZ_CHECK(readings.ToEnd(before + entry.Code.size()) == 0);
+    const std::string_view own = reference::CodeOf(symbols[s]);
+    for (std::size_t rank = 1; rank <= reference::kSymbolCount; ++rank) {
+      const std::string_view code = reference::CodeOfRank(rank);
+      if (code != own && std::string_view(bits).substr(before).starts_with(code)) {
+        TAVIK_FUZZ_CHECK(readings.ToEnd(before + code.size()) == 0);
       }
     }
     before += own.size();
@@ -205,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckDecodingOfAnyText(text);
 
   std::string symbols(text);
-  std::erase_if(symbols, [](char c) { return !fuzzing::IsSymbol(c); });
+  std::erase_if(symbols, [](char c) { return !reference::IsSymbol(c); });
   CheckAmbiguity(symbols);
   CheckEvaluation(symbols);
   return 0;

@@ -54,8 +54,7 @@ readonly program="$build_dir/tests/ui/ui_hardening_tests"
 PeakMb() {
   local report
   report=$(mktemp)
-  if ! QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$report" \
-      "$program" --gtest_filter="$1" >/dev/null 2>&1; then
+  if ! /usr/bin/time -v -o "$report" "$program" --gtest_filter="$1" >/dev/null 2>&1; then
     rm -f "$report"
     Fail "test $1 failed"
   fi
@@ -157,7 +156,7 @@ DeclinedPastes() {
 DeclinedPastes
 
 # The bare memo: the median peak growth over the benchmark's repetitions.
-QT_QPA_PLATFORM=offscreen TAVIK_BENCH_PEAK_MEMORY=1 "$build_dir/bench/memo_bench" \
+TAVIK_BENCH_PEAK_MEMORY=1 "$build_dir/bench/memo_bench" \
     --benchmark_filter='BM_BareMemoPaste/1000000/' 2>/dev/null |
   awk '/_median/ {
     label = ($0 ~ /with words/) ? "with words" : "without spaces"

@@ -5,7 +5,9 @@
 #            accessibility, application) and never on the engine, ui or app;
 #   ui/      the engine, itself, and only the platform headers meant for it
 #            (platform/README.md lists them);
-#   app/     anything of the program, never the tests.
+#   app/     anything of the program, never the tests;
+#   tests/reference/  the tests' reference model of the coding rules:
+#            standard C++ only, and never the engine it is compared with.
 # Prints every include that breaks a rule and fails if there is one.
 #   scripts/test-includes.sh [build-dir]    (the build folder is not used)
 set -euo pipefail
@@ -40,11 +42,15 @@ complain() {
 
 while IFS= read -r file; do
   layer=${file%%/*}
+  [[ $file == tests/reference/* ]] && layer=reference
   while IFS= read -r included; do
     case $included in
       '<'*)
         if [ "$layer" = engine ] && [[ $included == '<Q'* ]]; then
           complain "$file" "$included" "the engine uses no Qt"
+        fi
+        if [ "$layer" = reference ] && [[ $included == '<Q'* || $included == '<gtest/'* || $included == '<gmock/'* ]]; then
+          complain "$file" "$included" "the reference model is standard C++ only"
         fi
         ;;
       '"'*)
@@ -67,6 +73,10 @@ while IFS= read -r file; do
               complain "$file" "$included" "a room builds only on the rooms before it"
             fi
             ;;
+          reference)
+            [[ $target == tests/reference/* ]] ||
+              complain "$file" "$included" "the reference model stands on its own"
+            ;;
           ui | app)
             case $target_layer in
               engine | ui) ;;
@@ -86,7 +96,8 @@ while IFS= read -r file; do
     esac
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"][^>"]*[>"]\).*/\1/p' "$file")
 done < <(git ls-files 'engine/*.h' 'engine/*.cpp' 'platform/*.h' 'platform/*.cpp' \
-                      'ui/*.h' 'ui/*.cpp' 'app/*.h' 'app/*.cpp')
+                      'ui/*.h' 'ui/*.cpp' 'app/*.h' 'app/*.cpp' \
+                      'tests/reference/*.h' 'tests/reference/*.cpp')
 
 if [ "$problems" -gt 0 ]; then
   echo "$problems include(s) against the layering"

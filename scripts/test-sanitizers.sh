@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and all of its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer (gcc, Debug) in build-asan/ and runs the whole
-# test suite under them, the window tests offscreen. Any sanitizer report,
-# leaks at exit included, fails the test that caused it and so this step.
+# test suite under them, the window tests offscreen (their main() sees to
+# that). Any sanitizer report, leaks at exit included, fails the test that
+# caused it and so this step.
 # scripts/lsan.supp hides leaks that lie wholly inside Qt and the font and
 # desktop libraries it loads; the program's own code is never suppressed.
 #
@@ -23,7 +24,6 @@ readonly kJobs=${TAVIK_BUILD_JOBS:-2}
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B "$kBuildDir" -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
   -DTAVIK_SANITIZE=ON -DTAVIK_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=ON -DTAVIK_BUILD_GUI="$kGui" >/dev/null

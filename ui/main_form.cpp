@@ -1,39 +1,40 @@
 #include "ui/main_form.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/coding.h"
 #include "ui/evaluation_form.h"
+#include "ui/main_form_layout.h"
 #include "ui/sample_text.h"
 
 namespace ui {
 namespace {
 
-using platform::TBitBtnKind;
-using platform::TFont;
+using layout::kStringGrid1;
 
-const QColor kMaroon(128, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kYellow(255, 255, 0);
-const QColor kWhite(255, 255, 255);
-
-TFont TimesBoldItalic(int pixels, QColor color = QColor()) {
-  return {"Times New Roman", pixels, true, true, color};
-}
-TFont CourierBold(int pixels, QColor color = QColor()) {
-  return {"Courier New", pixels, true, false, color};
+template <class Control>
+void Place(Control& control, const layout::Bounds& bounds) {
+  control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-constexpr int kGridColumns = 4;
-constexpr int kGridRows = 33;
+QWidget* ContainerIn(TForm1& form, layout::Container container) {
+  switch (container) {
+    case layout::Container::kPanel1: return form.Panel1;
+    case layout::Container::kGroupBox1: return form.GroupBox1;
+    case layout::Container::kGroupBox2: return form.GroupBox2;
+    case layout::Container::kGroupBox3: return form.GroupBox3;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(state) {
   SetCaption(kFormCaption);
-  SetPlacement(254, 116, 1126, 618);
+  SetPlacement(layout::kForm.left, layout::kForm.top, layout::kForm.width, layout::kForm.height);
   SetFont(platform::WindowFont());
   CreateControls();
   workflow_ = std::make_unique<Workflow>(
@@ -48,29 +49,26 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
   Panel1 = new platform::TPanel(this);
-  Panel1->SetBounds(16, 16, 1097, 569);
+  Place(*Panel1, layout::kPanel1);
 
-  GroupBox1 = new platform::TGroupBox(Panel1);
-  GroupBox1->SetBounds(8, 56, 697, 369);
-  GroupBox1->SetCaption("Ein- und Ausgabe Parameter");
-  GroupBox2 = new platform::TGroupBox(Panel1);
-  GroupBox2->SetBounds(8, 432, 697, 129);
-  GroupBox2->SetCaption("Ablaufsteuerung");
-  GroupBox3 = new platform::TGroupBox(Panel1);
-  GroupBox3->SetBounds(720, 56, 345, 505);
-  GroupBox3->SetCaption("Codierungstabelle berechnen");
+  for (const layout::GroupBoxRow& row : layout::kGroupBoxes) {
+    auto* box = new platform::TGroupBox(Panel1);
+    Place(*box, row.bounds);
+    box->SetCaption(row.caption);
+    this->*row.member = box;
+  }
 
   CreateTexts();
 
   Edit1 = new platform::TEdit(GroupBox1);
-  Edit1->SetBounds(608, 16, 81, 21);
+  Place(*Edit1, layout::kEdit1);
   Edit1->SetEnabled(false);
   Edit1->SetAccessibleName("bereinigte Zeichenzahl");
 
   Memo1 = new platform::TMemo(GroupBox1);
-  Memo1->SetBounds(8, 48, 681, 137);
-  Memo1->SetColor(kNavy);
-  Memo1->SetFont(CourierBold(16, kYellow));
+  Place(*Memo1, layout::kMemo1.bounds);
+  Memo1->SetColor(layout::ToQColor(layout::kMemo1.colour));
+  Memo1->SetFont(layout::ToTFont(layout::kMemo1.font));
   Memo1->SetLines(SampleText());
   Memo1->SetAccessibleName("Eingabetext");
   // No more than the clean command accepts: a longer text would only be
@@ -79,9 +77,9 @@ void TForm1::CreateControls() {
   Memo1->OnPasteTooLong = [this] { Memo1PasteTooLong(); };
 
   Memo2 = new platform::TMemo(GroupBox1);
-  Memo2->SetBounds(8, 224, 673, 137);
-  Memo2->SetColor(kGreen);
-  Memo2->SetFont(CourierBold(16, kWhite));
+  Place(*Memo2, layout::kMemo2.bounds);
+  Memo2->SetColor(layout::ToQColor(layout::kMemo2.colour));
+  Memo2->SetFont(layout::ToTFont(layout::kMemo2.font));
   Memo2->SetAccessibleName("Ausgabe-Code");
   // The program writes up to the longest code string there; a user's text
   // serves only as a length, and every length the layout switch can use
@@ -90,24 +88,28 @@ void TForm1::CreateControls() {
   Memo2->OnPasteTooLong = [this] { Memo2PasteTooLong(); };
 
   Edit2 = new platform::TEdit(GroupBox2);
-  Edit2->SetBounds(608, 24, 73, 26);
-  Edit2->SetFont(CourierBold(16));
+  Place(*Edit2, layout::kEdit2);
+  Edit2->SetFont(layout::ToTFont(layout::kEdit2Font));
   Edit2->SetEnabled(false);
   Edit2->SetAccessibleName("Anzahl der Ausgabe-Bits");
 
   CreateButtons();
 
-  StringGrid1 = new platform::TStringGrid(GroupBox3, kGridColumns, kGridRows);
-  StringGrid1->SetBounds(8, 32, 321, 457);
-  StringGrid1->SetDefaultColWidth(70);
-  StringGrid1->SetDefaultRowHeight(25);
-  StringGrid1->SetFont(CourierBold(19));
+  StringGrid1 = new platform::TStringGrid(GroupBox3, kStringGrid1.columns, kStringGrid1.rows);
+  Place(*StringGrid1, kStringGrid1.bounds);
+  StringGrid1->SetDefaultColWidth(kStringGrid1.col_width);
+  StringGrid1->SetDefaultRowHeight(kStringGrid1.row_height);
+  StringGrid1->SetFont(layout::ToTFont(kStringGrid1.font));
   StringGrid1->SetAccessibleName("Codierungstabelle");
 
-  StatusBar1 = new platform::TStatusBar(this, {150, 50, 150, 50, 50, 50, 50});
-  StatusBar1->SetBounds(0, 599, 1126, 19);
-  StatusBar1->SetPanelText(0, "Zeichenzahl bereinigt");
-  StatusBar1->SetPanelText(2, "Anzahl der Ausgabe-Bits:");
+  StatusBar1 =
+      new platform::TStatusBar(this, std::vector<int>(std::begin(layout::kStatusPanelWidths),
+                                                      std::end(layout::kStatusPanelWidths)));
+  Place(*StatusBar1, layout::kStatusBar1);
+  for (int panel = 0; panel < StatusBar1->PanelCount(); ++panel) {
+    const std::string_view text = layout::kStatusPanelTexts[panel];
+    if (!text.empty()) StatusBar1->SetPanelText(panel, text);
+  }
   StatusBar1->SetAccessibleName("Statusleiste");
   SetStatusBar(*StatusBar1);
 
@@ -126,35 +128,9 @@ void TForm1::CreateEvaluationAccess() {
 }
 
 void TForm1::CreateTexts() {
-  struct TextRow {
-    platform::TStaticText* TForm1::*member;
-    QWidget* container;
-    int left;
-    int top;
-    const char* caption;
-    TFont font;
-  };
-  const TFont window_font = platform::WindowFont();
-  const TextRow texts[] = {
-      {&TForm1::StaticText5, Panel1, 8, 16,
-       "Tavik-Codierung mit vereinfachtem ASCII-Zeichensatz und Bitmuster",
-       TimesBoldItalic(19, kMaroon)},
-      {&TForm1::StaticText1, Panel1, 632, 24, "Begonnen am: ", TimesBoldItalic(13)},
-      {&TForm1::StaticText3, Panel1, 720, 24, "21.6.2026 ", TimesBoldItalic(13, kGreen)},
-      {&TForm1::StaticText2, Panel1, 840, 24, "Aktueller Arbeitsstand:", TimesBoldItalic(13)},
-      {&TForm1::StaticText4, Panel1, 984, 24, "22.6.2026 ", TimesBoldItalic(13, kRed)},
-      {&TForm1::StaticText6, GroupBox1, 8, 16,
-       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)",
-       TimesBoldItalic(13, kRed)},
-      {&TForm1::StaticText8, GroupBox1, 464, 16, "bereinigte Zeichenzahl",
-       TimesBoldItalic(13, kGreen)},
-      {&TForm1::StaticText7, GroupBox1, 424, 200,
-       "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #", window_font},
-      {&TForm1::StaticText9, GroupBox2, 472, 24, "Anzahl der Ausgabe-Bits:", window_font},
-  };
-  for (const TextRow& row : texts) {
-    auto* text = new platform::TStaticText(row.container);
-    text->SetFont(row.font);
+  for (const layout::TextRow& row : layout::kTexts) {
+    auto* text = new platform::TStaticText(ContainerIn(*this, row.container));
+    text->SetFont(layout::ToTFont(row.font));
     text->SetCaption(row.caption);
     text->SetPosition(row.left, row.top);
     this->*row.member = text;
@@ -162,34 +138,9 @@ void TForm1::CreateTexts() {
 }
 
 void TForm1::CreateButtons() {
-  struct ButtonRow {
-    platform::TBitBtn* TForm1::*member;
-    QWidget* container;
-    int left;
-    int top;
-    TBitBtnKind kind;
-    const char* caption;  // empty: the kind's caption
-    bool enabled;
-    void (TForm1::*handler)();
-  };
-  // Listed in the window's order, which decides the default button that
-  // Enter reaches: "Eingabetext bereigen" before "Codesatz generieren".
-  const ButtonRow buttons[] = {
-      {&TForm1::BitBtn3, GroupBox1, 8, 192, TBitBtnKind::bkCancel, "Eingabetext l\xF6schen", true,
-       &TForm1::BitBtn3Click},
-      {&TForm1::BitBtn4, GroupBox1, 216, 192, TBitBtnKind::bkOK, "Eingabetext bereigen", true,
-       &TForm1::BitBtn4Click},
-      {&TForm1::BitBtn2, GroupBox2, 8, 24, TBitBtnKind::bkOK, "Codesatz generieren", false,
-       &TForm1::BitBtn2Click},
-      {&TForm1::BitBtn6, GroupBox2, 216, 24, TBitBtnKind::bkRetry, "", false,
-       &TForm1::BitBtn6Click},
-      {&TForm1::BitBtn5, GroupBox2, 8, 56, TBitBtnKind::bkIgnore, "Blocksatz schalten", false,
-       &TForm1::BitBtn5Click},
-      {&TForm1::BitBtn1, GroupBox2, 8, 88, TBitBtnKind::bkClose, "", true, nullptr},
-  };
-  for (const ButtonRow& row : buttons) {
-    auto* button = new platform::TBitBtn(row.container);
-    button->SetBounds(row.left, row.top, 193, 25);
+  for (const layout::ButtonRow& row : layout::kButtons) {
+    auto* button = new platform::TBitBtn(ContainerIn(*this, row.container));
+    Place(*button, row.bounds);
     button->SetKind(row.kind);
     if (*row.caption != '\0') button->SetCaption(row.caption);
     button->SetEnabled(row.enabled);
@@ -233,8 +184,8 @@ void TForm1::Memo1PasteTooLong() { workflow_->InputPasteTooLong(); }
 void TForm1::Memo2PasteTooLong() { workflow_->OutputPasteTooLong(); }
 
 void TForm1::FormCreate() {
-  const char* const heads[kGridColumns] = {"Index", "Zeichen", "Anzahl", "Bin\xE4r"};
-  for (int col = 0; col < kGridColumns; ++col) StringGrid1->SetCell(col, 0, heads[col]);
+  for (int col = 0; col < kStringGrid1.columns; ++col)
+    StringGrid1->SetCell(col, 0, kStringGrid1.heads[col]);
   for (unsigned rank = 1; rank <= coding::kSymbolCount; ++rank) {
     const coding::CodeEntry& entry = coding::EntryByRank(rank);
     const int row = static_cast<int>(rank);

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine_test_support.h"
+#include "tests/reference/codes.h"
+#include "tests/reference/symbols.h"
 
 namespace coding {
 namespace {
@@ -44,6 +45,10 @@ TEST(CodeTableTest, HoldsTheThirtyTwoRowsInRankOrder) {
     EXPECT_EQ(entry.Label, row.label);
     EXPECT_EQ(entry.Code, row.code);
     EXPECT_EQ(&EntryByRank(row.rank), &entry);
+    // The reference model that the fuzzers and the window's model encode
+    // with builds the same table from its rule.
+    EXPECT_EQ(reference::kSymbolsByRank[row.rank - 1], row.symbol);
+    EXPECT_EQ(reference::CodeOfRank(row.rank), row.code);
   }
 }
 
@@ -70,7 +75,7 @@ TEST(CodeTableTest, LookupsAnswerForExactlyTheThirtyTwoSymbols) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     SCOPED_TRACE("byte " + std::to_string(b));
-    const bool expected = testing::IsAlphabetSymbol(c);
+    const bool expected = reference::IsSymbol(c);
     EXPECT_EQ(InReducedAlphabet(c), expected);
     const CodeEntry* entry = EntryBySymbol(c);
     ASSERT_EQ(entry != nullptr, expected);

@@ -1,7 +1,7 @@
 // Helpers shared by the engine tests: recorders that keep a copy of every
-// progress report, an independent one-pass translation into the reduced
-// alphabet to check the cleaning against, and a seeded generator of messy
-// Windows-1252 inputs.
+// progress report and a seeded generator of messy Windows-1252 inputs. What
+// the cleaning should give comes from the reference model
+// (tests/reference/cleaning.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,39 +15,6 @@
 #include "engine/coding.h"
 
 namespace coding::testing {
-
-// The 32 symbols, written out here rather than taken from the engine.
-inline constexpr std::string_view kAlphabet = " #,-.:ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-inline bool IsAlphabetSymbol(char c) { return kAlphabet.find(c) != std::string_view::npos; }
-
-// What one input character becomes in the cleaned text, by the rule the
-// program promises its users: a-z upper-cased, digits as German number words,
-// umlauts and ß as two capitals, the 32 symbols kept, everything else dropped.
-inline std::string ExpectedCleaningOf(char c) {
-  static constexpr std::string_view kDigitWords[] = {"NULL",  "EINS",  "ZWEI",   "DREI", "VIER",
-                                                     "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
-  const auto byte = static_cast<unsigned char>(c);
-  if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
-  if (c >= '0' && c <= '9') return std::string(kDigitWords[c - '0']);
-  switch (byte) {
-    case 0xC4:
-    case 0xE4: return "AE";
-    case 0xD6:
-    case 0xF6: return "OE";
-    case 0xDC:
-    case 0xFC: return "UE";
-    case 0xDF: return "SZ";
-    default: break;
-  }
-  return IsAlphabetSymbol(c) ? std::string(1, c) : std::string();
-}
-
-inline std::string ExpectedCleaning(std::string_view input) {
-  std::string out;
-  for (const char c : input) out += ExpectedCleaningOf(c);
-  return out;
-}
 
 // Names a parameterised test after its table row's `name`.
 struct RowName {

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "engine_test_support.h"
+#include "tests/reference/cleaning.h"
+#include "tests/reference/symbols.h"
 
 namespace coding {
 namespace {
 
 using namespace std::string_view_literals;
+using reference::CleanedFormOf;
 using testing::CleanRecord;
-using testing::ExpectedCleaning;
-using testing::ExpectedCleaningOf;
 using testing::RecordCleaning;
 
 // Inputs are Windows-1252 bytes: \xF6 is ö, \xDF ß, \xFC ü, \xC4 Ä, \xE9 é.
@@ -143,7 +144,7 @@ TEST(CleanTextTest, EveryByteAloneIsCleanedInOneStep) {
     const char c = static_cast<char>(b);
     SCOPED_TRACE("byte " + std::to_string(b));
     const CleanRecord record = RecordCleaning(std::string_view(&c, 1));
-    const std::string expected = ExpectedCleaningOf(c);
+    const std::string expected(CleanedFormOf(c));
     EXPECT_EQ(record.result, expected);
     ASSERT_EQ(record.reports.size(), 1U);
     EXPECT_EQ(record.reports[0].text, expected);
@@ -157,11 +158,11 @@ TEST(CleanTextTest, CharacterClassesCoverEveryByte) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     SCOPED_TRACE("byte " + std::to_string(b));
-    const std::string cleaned = ExpectedCleaningOf(c);
+    const std::string cleaned(CleanedFormOf(c));
     const bool is_word = cleaned.size() > 1;
     EXPECT_EQ(ReplacementOf(c), is_word ? cleaned : "");
     // Lower-case letters are not admitted as they stand: they pass only once upper-cased.
-    EXPECT_EQ(IsAdmitted(c), testing::IsAlphabetSymbol(c) || is_word);
+    EXPECT_EQ(IsAdmitted(c), reference::IsSymbol(c) || is_word);
     EXPECT_EQ(UpperCase(c), (c >= 'a' && c <= 'z') ? cleaned[0] : c);
     admitted += IsAdmitted(c) ? 1 : 0;
     replaced += ReplacementOf(c).empty() ? 0 : 1;
@@ -175,11 +176,11 @@ TEST(CleanTextTest, CharacterClassesCoverEveryByte) {
 // character and writes out the one that moves up, which consumes both.
 std::string ExpectedReport(std::string_view input, std::size_t i) {
   std::size_t consumed = i;
-  if (i < input.size() && ExpectedCleaningOf(input[i - 1]).empty() &&
-      ExpectedCleaningOf(input[i]).size() > 1) {
+  if (i < input.size() && CleanedFormOf(input[i - 1]).empty() &&
+      CleanedFormOf(input[i]).size() > 1) {
     consumed = i + 1;
   }
-  return ExpectedCleaning(input.substr(0, consumed)) + std::string(input.substr(consumed));
+  return reference::Clean(input.substr(0, consumed)) + std::string(input.substr(consumed));
 }
 
 TEST(CleanTextTest, RandomInputsKeepEveryReportConsistent) {
@@ -189,7 +190,7 @@ TEST(CleanTextTest, RandomInputsKeepEveryReportConsistent) {
     SCOPED_TRACE(::testing::PrintToString(input));
     const CleanRecord record = RecordCleaning(input);
 
-    const std::string expected = ExpectedCleaning(input);
+    const std::string expected = reference::Clean(input);
     ASSERT_EQ(record.result, expected);
     ASSERT_TRUE(std::all_of(expected.begin(), expected.end(), InReducedAlphabet));
     ASSERT_EQ(record.reports.size(), std::max<std::size_t>(input.size(), 1));
@@ -215,6 +216,8 @@ TEST(CleanTextTest, RandomInputsKeepEveryReportConsistent) {
       largest = std::max(largest, report.length);
     }
     EXPECT_EQ(LargestWorkingLength(input), largest);
+    // The reference model, which the window's model refuses texts by, agrees.
+    EXPECT_EQ(reference::LargestWorkingLength(input), largest);
     EXPECT_TRUE(FitsCleaningLimit(input));
   }
 }
@@ -268,7 +271,9 @@ TEST(CleaningLimitTest, LargestWorkingLengthIsTheLongestReport) {
     EXPECT_TRUE(lengths_exact);
     EXPECT_EQ(longest, c.largest);
     EXPECT_EQ(steps, std::max<std::size_t>(c.input.size(), 1));
-    EXPECT_EQ(result, ExpectedCleaning(c.input));
+    EXPECT_EQ(result, reference::Clean(c.input));
+    EXPECT_EQ(reference::LargestWorkingLength(c.input), c.largest);
+    EXPECT_EQ(reference::FitsLengthLimit(c.input), c.fits);
   }
 }
 

@@ -34,24 +34,35 @@ std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open) 
   return seen;
 }
 
-BoxKeyAnswerer::BoxKeyAnswerer(Qt::Key key) {
+BoxAnswerer::BoxAnswerer() {
   timer_.setInterval(0);
-  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, key] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    // A window manager activates a new box; the offscreen platform may need
-    // to be asked.
-    if (!box->isActiveWindow()) {
-      box->activateWindow();
-      return;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != box) return;
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { AnswerOpenBox(); });
+  timer_.start();
+}
+
+BoxAnswerer::BoxAnswerer(Qt::Key key) : BoxAnswerer() { key_ = key; }
+
+void BoxAnswerer::AnswerOpenBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr) return;
+  if (!key_) {
+    if (box->buttons().isEmpty()) return;
     seen_.emplace_back();
     Record(*box, seen_.back());
-    QTest::keyClick(focus, key);
-  });
-  timer_.start();
+    box->buttons().front()->click();
+    return;
+  }
+  // A window manager activates a new box; the offscreen platform may need
+  // to be asked.
+  if (!box->isActiveWindow()) {
+    box->activateWindow();
+    return;
+  }
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != box) return;
+  seen_.emplace_back();
+  Record(*box, seen_.back());
+  QTest::keyClick(focus, *key_);
 }
 
 }  // namespace test_support

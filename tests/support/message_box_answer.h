@@ -1,11 +1,14 @@
-// Answering a modal message box in a test: the box runs its own event loop,
-// so the answer is queued before the code under test opens it.
+// Answering a modal message box in a test or a benchmark: the box runs its
+// own event loop, so the answer is queued before the code under test opens
+// it. One answer for the next box, or an answerer for every box that opens
+// while it lives.
 #pragma once
 
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,15 +32,21 @@ struct SeenBox {
 // a queued event, queue the answer after it.
 std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open = {});
 
-// Answers every message box that opens while it lives as a user at the
-// keyboard does: once the box is the active window, `key` goes to the box's
-// focused button (Enter presses the default button). Records each box.
-class BoxKeyAnswerer {
+// Answers every message box that opens while it lives, and records each.
+class BoxAnswerer {
  public:
-  explicit BoxKeyAnswerer(Qt::Key key);
+  // Presses each box's first button as soon as the box is up.
+  BoxAnswerer();
+  // As a user at the keyboard: once the box is the active window, `key`
+  // goes to the box's focused button (Enter presses the default button).
+  explicit BoxAnswerer(Qt::Key key);
+
   const std::vector<SeenBox>& seen() const { return seen_; }
 
  private:
+  void AnswerOpenBox();
+
+  std::optional<Qt::Key> key_;
   QTimer timer_;
   std::vector<SeenBox> seen_;
 };

@@ -10,8 +10,12 @@
 #include "platform/application/application.h"
 
 int main(int argc, char** argv) {
-  // Without a display, and also while CTest lists the tests at build time;
-  // QT_QPA_PLATFORM set by the caller still wins.
+  // Offscreen: the one place the tests choose their platform. Only here does
+  // it reach every way a test program starts: CTest listing the tests at
+  // build time (where a test's ENVIRONMENT does not apply), CTest running
+  // them, and a program started by hand with --gtest_filter. A platform the
+  // caller names still wins, so that the same tests can run on a real X
+  // server.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt wants a private runtime folder (mode 0700) and warns when
   // XDG_RUNTIME_DIR is not set, as on build machines without a login

@@ -11,8 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "tests/reference/cleaning.h"
+#include "tests/reference/codes.h"
 #include "tests/ui/form_fixture.h"
-#include "tests/ui/workflow_model.h"
 
 namespace ui::testing {
 namespace {
@@ -280,9 +281,10 @@ class LongestInputTest : public FormTest, public ::testing::WithParamInterface<L
 
 TEST_P(LongestInputTest, RunsEndToEndWithExactNumbers) {
   const std::string& input = GetParam().input;
-  const ModelCleaning cleaning = CleanByModel(input);
-  ASSERT_EQ(cleaning.largest_length, 65534u);
-  const std::string code_string = EncodeByModel(cleaning.cleaned, cleaning.cleaned.size());
+  ASSERT_TRUE(reference::FitsLengthLimit(input));
+  ASSERT_EQ(reference::LargestWorkingLength(input), 65534u);
+  const std::string cleaned = reference::Clean(input);
+  const std::string code_string = reference::Encode(cleaned, cleaned.size());
   std::string block;
   for (char c : code_string) {
     if (c != ' ') block += c;
@@ -292,7 +294,7 @@ TEST_P(LongestInputTest, RunsEndToEndWithExactNumbers) {
   // clicks, so that the window lays out and paints each result.
   SetInput(input);
   ASSERT_FALSE(Clean().has_value());
-  EXPECT_EQ(form_->Memo1->Text(), cleaning.cleaned);
+  EXPECT_EQ(form_->Memo1->Text(), cleaned);
   EXPECT_EQ(form_->Edit1->Text(), "65534");
   Press(form_->BitBtn2);
   QCoreApplication::processEvents();

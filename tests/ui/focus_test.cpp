@@ -65,7 +65,7 @@ class FocusTest : public FormTest {
     return texts;
   }
 
-  test_support::BoxKeyAnswerer answerer_{Qt::Key_Return};
+  test_support::BoxAnswerer answerer_{Qt::Key_Return};
 };
 
 TEST_F(FocusTest, EnterEnterFromTheCleanButtonCleansThenCodesAndTheWindowStays) {

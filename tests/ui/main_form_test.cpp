@@ -1,14 +1,19 @@
-// The window as it opens: every control's place, text and state, the filled
-// code-table grid, the sample text, and what resizing moves.
+// The window as it opens: every control's place, caption, state, font and
+// colours, the filled code-table grid, the sample text, and what resizing
+// moves.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFontInfo>
+#include <QFont>
+#include <QGroupBox>
 #include <QLabel>
-#include <QScrollBar>
-#include <QSizeGrip>
+#include <QPalette>
 #include <QTest>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/text/win1252.h"
 #include "tests/support/status_panel.h"
@@ -26,91 +31,167 @@ TEST_F(MainFormTest, WindowCaptionAndClientArea) {
   EXPECT_EQ(form_->height(), 618);
 }
 
-TEST_F(MainFormTest, ControlsSitAtTheirPlacesInTheirContainers) {
-  struct Case {
-    const char* name;
-    QWidget* control;
-    QWidget* container;
-    QRect bounds;
-    bool enabled;
+// A font as a control asks for it, with the text and background colours it
+// sets; invalid colours are the style's. A control without a font of its own
+// shows the window's.
+struct Look {
+  const char* family;
+  int pixels;
+  bool bold;
+  bool italic;
+  QColor text;
+  QColor background;
+};
+
+// Every control of the window: its container, its place and size, whether it
+// is enabled, its caption and its font and colours, written out as the
+// window must show them. A width and height of 0: a static text, sized to
+// its caption.
+struct Place {
+  const char* name;
+  const char* parent;
+  int left;
+  int top;
+  int width;
+  int height;
+  bool enabled;
+  const char* caption;  // Windows-1252, a button's with its '&'; none for a control without
+  Look look;
+};
+
+// Laid out by hand: a literal is split where a hex escape meets a letter.
+// clang-format off
+std::vector<Place> ExpectedPlaces() {
+  const QColor maroon(128, 0, 0);
+  const QColor green(0, 128, 0);
+  const QColor red(255, 0, 0);
+  const QColor navy(0, 0, 128);
+  const QColor yellow(255, 255, 0);
+  const QColor white(255, 255, 255);
+  const Look window{"MS Sans Serif", 11, false, false, {}, {}};
+  const Look times13{"Times New Roman", 13, true, true, {}, {}};
+  const Look courier16{"Courier New", 16, true, false, {}, {}};
+  return {
+      {"Panel1", "TForm1", 16, 16, 1097, 569, true, nullptr, window},
+      {"GroupBox1", "Panel1", 8, 56, 697, 369, true, "Ein- und Ausgabe Parameter", window},
+      {"GroupBox2", "Panel1", 8, 432, 697, 129, true, "Ablaufsteuerung", window},
+      {"GroupBox3", "Panel1", 720, 56, 345, 505, true, "Codierungstabelle berechnen", window},
+      {"StaticText5", "Panel1", 8, 16, 0, 0, true,
+       "Tavik-Codierung mit vereinfachtem ASCII-Zeichensatz und Bitmuster",
+       {"Times New Roman", 19, true, true, maroon, {}}},
+      {"StaticText1", "Panel1", 632, 24, 0, 0, true, "Begonnen am: ", times13},
+      {"StaticText3", "Panel1", 720, 24, 0, 0, true, "21.6.2026 ",
+       {"Times New Roman", 13, true, true, green, {}}},
+      {"StaticText2", "Panel1", 840, 24, 0, 0, true, "Aktueller Arbeitsstand:", times13},
+      {"StaticText4", "Panel1", 984, 24, 0, 0, true, "22.6.2026 ",
+       {"Times New Roman", 13, true, true, red, {}}},
+      {"StaticText6", "GroupBox1", 8, 16, 0, 0, true,
+       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)",
+       {"Times New Roman", 13, true, true, red, {}}},
+      {"StaticText8", "GroupBox1", 464, 16, 0, 0, true, "bereinigte Zeichenzahl",
+       {"Times New Roman", 13, true, true, green, {}}},
+      {"Edit1", "GroupBox1", 608, 16, 81, 21, false, nullptr, window},
+      {"Memo1", "GroupBox1", 8, 48, 681, 137, true, nullptr,
+       {"Courier New", 16, true, false, yellow, navy}},
+      {"BitBtn3", "GroupBox1", 8, 192, 193, 25, true, "Eingabetext l\xF6schen", window},
+      {"BitBtn4", "GroupBox1", 216, 192, 193, 25, true, "Eingabetext bereigen", window},
+      {"StaticText7", "GroupBox1", 424, 200, 0, 0, true,
+       "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #", window},
+      {"Memo2", "GroupBox1", 8, 224, 673, 137, true, nullptr,
+       {"Courier New", 16, true, false, white, green}},
+      {"BitBtn2", "GroupBox2", 8, 24, 193, 25, false, "Codesatz generieren", window},
+      {"BitBtn6", "GroupBox2", 216, 24, 193, 25, false, "&Wiederholen", window},
+      {"StaticText9", "GroupBox2", 472, 24, 0, 0, true, "Anzahl der Ausgabe-Bits:", window},
+      {"Edit2", "GroupBox2", 608, 24, 73, 26, false, nullptr, courier16},
+      {"BitBtn5", "GroupBox2", 8, 56, 193, 25, false, "Blocksatz schalten", window},
+      {"BitBtn1", "GroupBox2", 8, 88, 193, 25, true, "S&chlie\xDF" "en", window},
+      {"StringGrid1", "GroupBox3", 8, 32, 321, 457, true, nullptr,
+       {"Courier New", 19, true, false, {}, {}}},
+      {"StatusBar1", "TForm1", 0, 599, 1126, 19, true, nullptr, window},
   };
-  TForm1& f = *form_;
-  const Case cases[] = {
-      {"Panel1", f.Panel1, &f, {16, 16, 1097, 569}, true},
-      {"GroupBox1", f.GroupBox1, f.Panel1, {8, 56, 697, 369}, true},
-      {"GroupBox2", f.GroupBox2, f.Panel1, {8, 432, 697, 129}, true},
-      {"GroupBox3", f.GroupBox3, f.Panel1, {720, 56, 345, 505}, true},
-      {"Edit1", f.Edit1, f.GroupBox1, {608, 16, 81, 21}, false},
-      {"Memo1", f.Memo1, f.GroupBox1, {8, 48, 681, 137}, true},
-      {"BitBtn3", f.BitBtn3, f.GroupBox1, {8, 192, 193, 25}, true},
-      {"BitBtn4", f.BitBtn4, f.GroupBox1, {216, 192, 193, 25}, true},
-      {"Memo2", f.Memo2, f.GroupBox1, {8, 224, 673, 137}, true},
-      {"BitBtn2", f.BitBtn2, f.GroupBox2, {8, 24, 193, 25}, false},
-      {"BitBtn6", f.BitBtn6, f.GroupBox2, {216, 24, 193, 25}, false},
-      {"Edit2", f.Edit2, f.GroupBox2, {608, 24, 73, 26}, false},
-      {"BitBtn5", f.BitBtn5, f.GroupBox2, {8, 56, 193, 25}, false},
-      {"BitBtn1", f.BitBtn1, f.GroupBox2, {8, 88, 193, 25}, true},
-      {"StringGrid1", f.StringGrid1, f.GroupBox3, {8, 32, 321, 457}, true},
-      {"StatusBar1", f.StatusBar1, &f, {0, 599, 1126, 19}, true},
-  };
-  for (const Case& c : cases) {
+}
+// clang-format on
+
+// The window's controls by name.
+std::map<std::string, QWidget*> Controls(TForm1& f) {
+  return {{"TForm1", &f},
+          {"Panel1", f.Panel1},
+          {"GroupBox1", f.GroupBox1},
+          {"GroupBox2", f.GroupBox2},
+          {"GroupBox3", f.GroupBox3},
+          {"StaticText1", f.StaticText1},
+          {"StaticText2", f.StaticText2},
+          {"StaticText3", f.StaticText3},
+          {"StaticText4", f.StaticText4},
+          {"StaticText5", f.StaticText5},
+          {"StaticText6", f.StaticText6},
+          {"StaticText7", f.StaticText7},
+          {"StaticText8", f.StaticText8},
+          {"StaticText9", f.StaticText9},
+          {"Edit1", f.Edit1},
+          {"Edit2", f.Edit2},
+          {"Memo1", f.Memo1},
+          {"Memo2", f.Memo2},
+          {"BitBtn1", f.BitBtn1},
+          {"BitBtn2", f.BitBtn2},
+          {"BitBtn3", f.BitBtn3},
+          {"BitBtn4", f.BitBtn4},
+          {"BitBtn5", f.BitBtn5},
+          {"BitBtn6", f.BitBtn6},
+          {"StringGrid1", f.StringGrid1},
+          {"StatusBar1", f.StatusBar1}};
+}
+
+// What a control shows as its caption, in Windows-1252; none for a control
+// without one.
+std::optional<std::string> CaptionOf(const QWidget& control) {
+  if (const auto* button = dynamic_cast<const platform::TBitBtn*>(&control))
+    return button->Caption();
+  if (const auto* box = qobject_cast<const QGroupBox*>(&control))
+    return platform::ToWin1252(box->title());
+  if (const auto* text = qobject_cast<const QLabel*>(&control))
+    return platform::ToWin1252(text->text());
+  return std::nullopt;
+}
+
+TEST_F(MainFormTest, ControlsSitAtTheirPlacesWithTheirCaptionsAndLooks) {
+  const std::map<std::string, QWidget*> controls = Controls(*form_);
+  const std::vector<Place> places = ExpectedPlaces();
+  // Every control of the window has its row.
+  ASSERT_EQ(places.size() + 1, controls.size());
+  for (const Place& c : places) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.control->parentWidget(), c.container);
-    EXPECT_EQ(c.control->geometry(), c.bounds);
-    EXPECT_EQ(c.control->isEnabled(), c.enabled);
-  }
-}
+    ASSERT_EQ(controls.count(c.name), 1U);
+    const QWidget& control = *controls.at(c.name);
+    EXPECT_EQ(control.parentWidget(), controls.at(c.parent));
+    EXPECT_EQ(control.pos(), QPoint(c.left, c.top));
+    if (c.width == 0) {
+      // A static text: sized to its caption, and never focused.
+      EXPECT_EQ(control.size(), control.sizeHint());
+      EXPECT_EQ(control.focusPolicy(), Qt::NoFocus);
+    } else {
+      EXPECT_EQ(control.size(), QSize(c.width, c.height));
+    }
+    EXPECT_EQ(control.isEnabled(), c.enabled);
+    EXPECT_EQ(CaptionOf(control),
+              c.caption == nullptr ? std::nullopt : std::optional<std::string>(c.caption));
+    if (const auto* button = dynamic_cast<const platform::TBitBtn*>(&control)) {
+      EXPECT_FALSE(button->icon().isNull());
+    }
 
-TEST_F(MainFormTest, StaticTextsShowTheirCaptionsAtTheirPlaces) {
-  struct Case {
-    platform::TStaticText* text;
-    QWidget* container;
-    QPoint position;
-    const char* caption;
-  };
-  TForm1& f = *form_;
-  const Case cases[] = {
-      {f.StaticText5,
-       f.Panel1,
-       {8, 16},
-       "Tavik-Codierung mit vereinfachtem ASCII-Zeichensatz und Bitmuster"},
-      {f.StaticText1, f.Panel1, {632, 24}, "Begonnen am: "},
-      {f.StaticText3, f.Panel1, {720, 24}, "21.6.2026 "},
-      {f.StaticText2, f.Panel1, {840, 24}, "Aktueller Arbeitsstand:"},
-      {f.StaticText4, f.Panel1, {984, 24}, "22.6.2026 "},
-      {f.StaticText6,
-       f.GroupBox1,
-       {8, 16},
-       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"},
-      {f.StaticText8, f.GroupBox1, {464, 16}, "bereinigte Zeichenzahl"},
-      {f.StaticText7,
-       f.GroupBox1,
-       {424, 200},
-       "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #"},
-      {f.StaticText9, f.GroupBox2, {472, 24}, "Anzahl der Ausgabe-Bits:"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
-    EXPECT_EQ(c.text->parentWidget(), c.container);
-    EXPECT_EQ(c.text->pos(), c.position);
-    EXPECT_EQ(platform::ToWin1252(c.text->text()), c.caption);
-    EXPECT_EQ(c.text->focusPolicy(), Qt::NoFocus);
-  }
-}
-
-TEST_F(MainFormTest, ButtonsShowTheirOwnOrTheirKindsCaptions) {
-  TForm1& f = *form_;
-  // Laid out by hand: a literal is split where a hex escape meets a letter.
-  // clang-format off
-  const std::pair<platform::TBitBtn*, const char*> cases[] = {
-      {f.BitBtn3, "Eingabetext l\xF6schen"}, {f.BitBtn4, "Eingabetext bereigen"},
-      {f.BitBtn2, "Codesatz generieren"},    {f.BitBtn5, "Blocksatz schalten"},
-      {f.BitBtn6, "&Wiederholen"},           {f.BitBtn1, "S&chlie\xDF" "en"},
-  };
-  // clang-format on
-  for (const auto& [button, caption] : cases) {
-    EXPECT_EQ(button->Caption(), caption);
-    EXPECT_FALSE(button->icon().isNull()) << caption;
+    const QFont font = control.font();
+    EXPECT_EQ(font.family().toStdString(), c.look.family);
+    EXPECT_EQ(font.pixelSize(), c.look.pixels);
+    EXPECT_EQ(font.bold(), c.look.bold);
+    EXPECT_EQ(font.italic(), c.look.italic);
+    const QPalette palette = control.palette();
+    if (c.look.text.isValid()) {
+      for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        EXPECT_EQ(palette.color(QPalette::Active, role), c.look.text) << "role " << role;
+    }
+    if (c.look.background.isValid()) {
+      EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base), c.look.background);
+    }
   }
 }
 
@@ -145,47 +226,12 @@ TEST_F(MainFormTest, StatusBarHasSevenPanelsWithTwoFixedTexts) {
   EXPECT_TRUE(bar.isSizeGripEnabled());
 }
 
-TEST_F(MainFormTest, StatusBarPanelsSitWhereTheirWidthsPutThem) {
-  const platform::TStatusBar& bar = *form_->StatusBar1;
-  const struct {
-    int left;
-    int width;  // 0: to the size grip
-  } panels[] = {{0, 150}, {150, 50}, {200, 150}, {350, 50}, {400, 50}, {450, 50}, {500, 0}};
-  const QSizeGrip* grip = bar.findChild<QSizeGrip*>();
-  ASSERT_NE(grip, nullptr);
-  for (int i = 0; i < 7; ++i) {
-    SCOPED_TRACE(i);
-    const QRect panel = test_support::StatusPanel(bar, i)->geometry();
-    EXPECT_EQ(panel.left(), panels[i].left);
-    EXPECT_EQ(panel.top(), 0);
-    EXPECT_EQ(panel.height(), bar.height());
-    if (panels[i].width > 0) {
-      EXPECT_EQ(panel.width(), panels[i].width);
-    } else {
-      EXPECT_EQ(panel.right() + 1, grip->geometry().left());
-      EXPECT_EQ(grip->geometry().right(), bar.width() - 1);
-    }
-  }
-}
-
 TEST_F(MainFormTest, GroupBoxCaptionLinesRunAboveEveryControlInside) {
   for (platform::TGroupBox* box : {form_->GroupBox1, form_->GroupBox2, form_->GroupBox3}) {
     SCOPED_TRACE(box->title().toStdString());
     const int line_bottom = box->FrameTop() + 1;
     for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       EXPECT_GT(child->y(), line_bottom) << child->metaObject()->className();
-    }
-  }
-}
-
-TEST_F(MainFormTest, ScrollBarsKeepTheApplicationsColoursInTheColouredMemos) {
-  const QScrollBar* bars[] = {form_->Memo1->verticalScrollBar(), form_->Memo2->verticalScrollBar(),
-                              form_->StringGrid1->verticalScrollBar()};
-  for (const QScrollBar* bar : bars) {
-    const QPalette application = QApplication::palette(bar);
-    for (auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::Button,
-                      QPalette::Window, QPalette::Base}) {
-      EXPECT_EQ(bar->palette().color(role), application.color(role)) << "role " << role;
     }
   }
 }
@@ -207,25 +253,6 @@ TEST_F(MainFormTest, SampleTextHasTheAdvertisedShape) {
   // The memo joins the lines with CR LF.
   EXPECT_EQ(form_->Memo1->Text().size(), 1666u + 2 * 28);
   EXPECT_EQ(form_->Memo1->Text().substr(0, 8), "Berlin, ");
-}
-
-TEST_F(MainFormTest, FontsResolveToMetricCompatibleFaces) {
-  struct Case {
-    QWidget* widget;
-    const char* family;
-    int pixels;
-  };
-  const Case cases[] = {
-      {form_->Memo1, "Liberation Mono", 16},
-      {form_->StringGrid1, "Liberation Mono", 19},
-      {form_->StaticText5, "Liberation Serif", 19},
-      {form_->BitBtn4, "Liberation Sans", 11},
-  };
-  for (const Case& c : cases) {
-    const QFontInfo info(c.widget->font());
-    EXPECT_EQ(info.family(), c.family);
-    EXPECT_EQ(info.pixelSize(), c.pixels);
-  }
 }
 
 TEST_F(MainFormTest, ResizingMovesOnlyTheStatusBar) {

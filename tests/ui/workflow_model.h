@@ -1,8 +1,9 @@
 // An independent model of the window's workflow, for tests that drive the
 // real window with random user actions and compare after every action. It
-// keeps its own code table and its own one-pass cleaning, counting and
-// encoding, so that a fault in the engine or the controller shows up as a
-// difference instead of being copied into the expectation. Plain C++ only.
+// cleans, counts and encodes by the reference model of the coding rules
+// (tests/reference), never by the engine, so that a fault in the engine or
+// the controller shows up as a difference instead of being copied into the
+// expectation. Plain C++ only.
 #pragma once
 
 #include <array>
@@ -11,10 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/reference/cleaning.h"
+#include "tests/reference/symbols.h"
+
 namespace ui::testing {
 
-inline constexpr std::size_t kModelSymbolCount = 32;
-inline constexpr std::uint64_t kModelLengthLimit = 65534;
+inline constexpr std::size_t kModelSymbolCount = reference::kSymbolCount;
 inline constexpr std::string_view kModelGroupedCaption = "Blocksatz schalten";
 inline constexpr std::string_view kModelBlockCaption = "Code-Gruppen schalten";
 inline constexpr std::string_view kModelEmptyMessage = "Die Eingabeseite darf nicht leer sein!";
@@ -26,7 +29,7 @@ inline constexpr std::string_view kModelTooLongMessage =
 // A paste is declined when it would leave a memo longer than its bound (and
 // longer than before): the input memo's is the length limit, the output
 // memo's the longest code string, 65,534 groups of a 6-bit code and a space.
-inline constexpr std::uint64_t kModelInputPasteBound = kModelLengthLimit;
+inline constexpr std::uint64_t kModelInputPasteBound = reference::kLengthLimit;
 inline constexpr std::uint64_t kModelOutputPasteBound = 65534 * 7;
 inline constexpr std::string_view kModelOutputTooLongMessage =
     "Der eingef\xFCgte Text ist zu lang: das Ausgabefeld fasst h\xF6"
@@ -83,24 +86,6 @@ struct ModelState {
   std::uint32_t bit_count = 0;
   std::array<std::uint32_t, kModelSymbolCount> symbol_counts{};  // slot order
 };
-
-// The Windows-1252 text that a memo gives back for `typed`, typed or pasted
-// as UTF-16: every line break (CR LF, a lone CR or LF, U+2028, U+2029)
-// reads as CR LF, a combining mark composes with the letter before it where
-// the code page has the composed letter (e + U+0301 is é), and every other
-// character the code page lacks reads as one '?', a surrogate pair included.
-std::string MemoTextOf(std::u16string_view typed);
-
-struct ModelCleaning {
-  std::string cleaned;
-  // The longest the working text gets: the input itself or any text the
-  // cleaning reports after a step.
-  std::uint64_t largest_length = 0;
-};
-ModelCleaning CleanByModel(std::string_view input);
-
-// The code string of the first `n` characters of `cleaned`.
-std::string EncodeByModel(std::string_view cleaned, std::size_t n);
 
 class WorkflowModel {
  public:

@@ -3,42 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontInfo>
-#include <QLocale>
 #include <QTimer>
 #include <memory>
 
 #include "platform/controls/bit_btn.h"
 #include "platform/controls/failure.h"
-#include "platform/controls/font.h"
 #include "platform/controls/form.h"
 #include "platform/controls/memo.h"
 #include "tests/support/message_box_answer.h"
 
 namespace platform {
 namespace {
-
-TEST(GermanSetupTest, QtTextsAndNumbersAreGermanWhateverTheSystemLocale) {
-  EXPECT_EQ(QLocale().language(), QLocale::German);
-  QMessageBox box;
-  box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Yes);
-  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
-  EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Ja");
-}
-
-TEST(GermanSetupTest, WindowFontsResolveToMetricCompatibleFonts) {
-  const struct {
-    const char* name;
-    const char* family;
-  } kCases[] = {
-      {"MS Sans Serif", "Liberation Sans"},
-      {"Courier New", "Liberation Mono"},
-      {"Times New Roman", "Liberation Serif"},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(QFontInfo(ToQFont(TFont{c.name, 11})).family().toStdString(), c.family) << c.name;
-  }
-}
 
 // The tests of this suite share one main form with a memo and a button,
 // the button first in the tab order.

@@ -1,8 +1,6 @@
 // A close request for a window that a message box blocks is answered with
 // the alarm instead of being lost. The X11 events are built here as the X
 // server sends them; only the window ids are the offscreen platform's.
-#include "platform/application/blocked_window_alarm.h"
-
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -10,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/application/blocked_window_alarm.h"
 #include "platform/application/message_box.h"
 #include "platform/controls/form.h"
 #include "tests/support/active_window.h"

@@ -1,39 +1,21 @@
-// What assistive technology is shown of the window layer's controls, read
-// through Qt's accessibility interfaces as the AT-SPI bridge reads them.
-#include "platform/accessibility/accessibility.h"
+// What assistive technology is shown of the string grid: every cell, the
+// fixed ones included, named by its text, and a table interface over the
+// cells below and right of the fixed ones.
+#include "platform/accessibility/string_grid_accessible.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QTableWidget>
 #include <string>
 
-#include "platform/controls/announcement.h"
-#include "platform/controls/form.h"
-#include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
-#include "platform/text/win1252.h"
+#include "tests/support/accessible_interface.h"
 #include "tests/support/active_window.h"
 
 namespace platform {
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-  EXPECT_NE(iface, nullptr);
-  return iface;
-}
-
-TEST(AccessibilityTest, FormIsAWindowNamedByItsCaption) {
-  TForm form;
-  form.SetCaption("Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
-  QAccessibleInterface* iface = Accessible(&form);
-  EXPECT_EQ(iface->role(), QAccessible::Window);
-  EXPECT_EQ(iface->text(QAccessible::Name),
-            QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
-  form.SetCaption("Anders");
-  EXPECT_EQ(iface->text(QAccessible::Name), "Anders");
-}
+using test_support::Accessible;
 
 class GridAccessibilityTest : public ::testing::Test {
  protected:
@@ -132,29 +114,6 @@ TEST_F(GridAccessibilityTest, ChildAtFindsTheCellUnderAPoint) {
   EXPECT_EQ(table_->childAt(corner->rect().center().x(), corner->rect().center().y()), corner);
   QAccessibleInterface* cell = table_->child(5);
   EXPECT_EQ(table_->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
-}
-
-TEST(AnnouncementTest, ANotificationNamedByTheLastMessage) {
-  QWidget window;
-  TStatusBar bar(&window, {150, 50});
-  bar.SetBounds(0, 0, 400, 19);
-  ASSERT_TRUE(test_support::ShowActive(window));
-  auto* place = bar.findChild<Announcement*>();
-  ASSERT_NE(place, nullptr);
-  EXPECT_FALSE(place->isVisible()) << "nothing to tell before the first message";
-
-  bar.Announce("Bereinigt: 1819 Zeichen");
-  QAccessibleInterface* iface = Accessible(place);
-  EXPECT_EQ(iface->role(), QAccessible::Notification);
-  EXPECT_EQ(iface->text(QAccessible::Name), "Bereinigt: 1819 Zeichen");
-  EXPECT_FALSE(iface->state().invisible);
-  EXPECT_EQ(place->size(), QSize(0, 0)) << "nothing of it on screen";
-  EXPECT_EQ(Accessible(&bar)->indexOfChild(iface) >= 0, true);
-
-  bar.Announce(
-      "Alles zur\xFC"
-      "ckgesetzt");
-  EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Alles zurückgesetzt"));
 }
 
 }  // namespace

@@ -1,21 +1,60 @@
-// The form's keyboard rules: Escape, Enter and plain mnemonic letters reach
-// the buttons from buttons and the grid, never from a memo.
+// The form: its caption and place, only the status bar following the window
+// size; its keyboard rules (Escape, Enter and plain mnemonic letters reach
+// the buttons from buttons and the grid, never from a memo); and its
+// shortcuts, which work from every control of the active window, a memo
+// too, and from no other window.
+#include "platform/controls/form.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <map>
 #include <string>
 
 #include "platform/controls/bit_btn.h"
-#include "platform/controls/form.h"
+#include "platform/controls/failure.h"
 #include "platform/controls/memo.h"
+#include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
 #include "tests/support/active_window.h"
+#include "tests/support/message_box_answer.h"
 
 namespace platform {
 namespace {
+
+TEST(FormTest, CaptionAndPlacement) {
+  TForm form;
+  form.SetCaption("Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  form.SetPlacement(254, 116, 1126, 618);
+  EXPECT_EQ(form.Caption(), "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  EXPECT_EQ(form.windowTitle(),
+            QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
+  EXPECT_EQ(form.pos(), QPoint(254, 116));
+  EXPECT_EQ(form.size(), QSize(1126, 618));
+}
+
+TEST(FormTest, OnlyTheStatusBarFollowsTheWindowSize) {
+  TForm form;
+  form.SetPlacement(0, 0, 1126, 618);
+  auto* button = new TBitBtn(&form);
+  button->SetBounds(8, 88, 193, 25);
+  auto* bar = new TStatusBar(&form, {150, 50, 150, 50, 50, 50, 50});
+  bar->SetBounds(0, 599, 1126, 19);
+  form.SetStatusBar(*bar);
+  form.show();
+
+  form.resize(1300, 700);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(bar->geometry(), QRect(0, 681, 1300, 19));
+  EXPECT_EQ(button->geometry(), QRect(8, 88, 193, 25));
+
+  form.resize(900, 500);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(bar->geometry(), QRect(0, 481, 900, 19));
+}
 
 // A memo, a grid, a cancel button, two OK buttons of which the first starts
 // disabled, a "&Wiederholen" button and a close button, registered in that
@@ -249,6 +288,43 @@ TEST_F(FormKeyboardTest, FocusFirstControlSkipsDisabledControls) {
   form_.SetTabOrder({&first_ok_, &second_ok_, &memo_});
   form_.FocusFirstControl();
   EXPECT_EQ(QApplication::focusWidget(), &second_ok_);
+}
+
+TEST(FormShortCutTest, RunsFromEveryControlOfItsWindowOnly) {
+  TForm form;
+  form.SetPlacement(20, 20, 400, 200);
+  auto* memo = new TMemo(&form);
+  memo->SetBounds(8, 8, 200, 100);
+  memo->SetText("Text");
+  auto* button = new TBitBtn(&form);
+  button->SetBounds(8, 120, 193, 25);
+  int runs = 0;
+  form.AddShortCut(QKeySequence(Qt::CTRL | Qt::Key_I), [&runs] { ++runs; });
+  ASSERT_TRUE(test_support::ShowActive(form));
+
+  for (QWidget* focus : {static_cast<QWidget*>(memo), static_cast<QWidget*>(button)}) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_I, Qt::ControlModifier);
+  }
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(memo->Text(), "Text");  // the memo typed nothing
+
+  TForm other;
+  other.SetPlacement(440, 20, 200, 100);
+  ASSERT_TRUE(test_support::ShowActive(other));
+  QTest::keyClick(&other, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(runs, 2);
+}
+
+TEST(FormShortCutTest, AFailingHandlerIsShown) {
+  TForm form;
+  form.SetPlacement(20, 20, 200, 100);
+  form.AddShortCut(QKeySequence(Qt::Key_F5), [] { throw Failure("Nicht jetzt."); });
+  ASSERT_TRUE(test_support::ShowActive(form));
+  auto seen = test_support::AnswerNextMessageBox();
+  QTest::keyClick(&form, Qt::Key_F5);
+  EXPECT_TRUE(seen->shown);
+  EXPECT_EQ(seen->text, "Nicht jetzt.");
 }
 
 }  // namespace
