@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -17,9 +18,8 @@ TEST(Win1252Test, EveryByteRoundTripsAloneAndInOneString) {
     const QString converted = ToQString(one);
     ASSERT_EQ(converted.size(), 1) << "byte " << b;
     EXPECT_EQ(ToWin1252(converted), one) << "byte " << b;
-    unsigned char back = 0;
-    EXPECT_TRUE(ByteOf(CodePointOf(static_cast<unsigned char>(b)), back)) << "byte " << b;
-    EXPECT_EQ(back, b);
+    EXPECT_EQ(ByteOf(CodePointOf(static_cast<unsigned char>(b))), std::optional<unsigned char>(b))
+        << "byte " << b;
     all_bytes += one;
   }
   EXPECT_EQ(ToWin1252(ToQString(all_bytes)), all_bytes);
@@ -49,6 +49,15 @@ TEST(Win1252Test, KnownCodePoints) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(CodePointOf(c.byte), c.code_point) << "byte " << int{c.byte};
+  }
+}
+
+// Around the edges of Latin-1 and of the C1 controls, where the code page
+// holds other characters instead.
+TEST(Win1252Test, CodePointsOutsideTheCodePageHaveNoByte) {
+  for (const int code_point : {0x0080, 0x009F, 0x0100, 0x20AD, 0xD83D, 0xFFFF}) {
+    EXPECT_EQ(ByteOf(static_cast<char16_t>(code_point)), std::nullopt)
+        << "U+" << std::hex << code_point;
   }
 }
 
