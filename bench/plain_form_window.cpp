@@ -21,10 +21,13 @@
 #include "engine/coding.h"
 #include "platform/controls/font.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 #include "ui/main_form.h"
 #include "ui/sample_text.h"
 
 namespace {
+
+using platform::operator""_win1252;
 
 QFont Font(const char* family, int pixels, bool bold, bool italic) {
   QFont font(QString::fromLatin1(family));
@@ -60,7 +63,7 @@ void AddTexts(QWidget* panel, QWidget* in_out, QWidget* steps) {
     QWidget* parent;
     int left;
     int top;
-    const char* text;  // Windows-1252
+    std::string_view text;  // Windows-1252
     QFont font;
     QColor color;
   } texts[] = {
@@ -71,8 +74,8 @@ void AddTexts(QWidget* panel, QWidget* in_out, QWidget* steps) {
       {panel, 840, 24, "Aktueller Arbeitsstand:", note, QColor()},
       {panel, 984, 24, "22.6.2026 ", note, QColor(255, 0, 0)},
       {in_out, 8, 16,
-       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)", note,
-       QColor(255, 0, 0)},
+       "... zugelassen sind ausschließlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"_win1252,
+       note, QColor(255, 0, 0)},
       {in_out, 464, 16, "bereinigte Zeichenzahl", note, QColor(0, 128, 0)},
       {in_out, 424, 200, "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #", window,
        QColor()},
@@ -100,18 +103,15 @@ void AddButtons(QWidget* in_out, QWidget* steps) {
     QWidget* parent;
     int left;
     int top;
-    const char* caption;  // Windows-1252
+    std::string_view caption;  // Windows-1252
     bool enabled;
   } buttons[] = {
-      {in_out, 8, 192, "Eingabetext l\xF6schen", true},
+      {in_out, 8, 192, "Eingabetext löschen"_win1252, true},
       {in_out, 216, 192, "Eingabetext bereigen", true},
       {steps, 8, 24, "Codesatz generieren", false},
       {steps, 216, 24, "&Wiederholen", false},
       {steps, 8, 56, "Blocksatz schalten", false},
-      {steps, 8, 88,
-       "&Schlie\xDF"
-       "en",
-       true},
+      {steps, 8, 88, "&Schließen"_win1252, true},
   };
   for (const auto& button : buttons) {
     auto* push = new QPushButton(QIcon(tick), platform::ToQString(button.caption), button.parent);
@@ -130,7 +130,7 @@ void AddGrid(QWidget* parent) {
   grid->verticalHeader()->setFixedWidth(70);
   grid->horizontalHeader()->setFixedHeight(25);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const char* const heads[] = {"Zeichen", "Anzahl", "Bin\xE4r"};
+  const std::string_view heads[] = {"Zeichen", "Anzahl", "Binär"_win1252};
   for (int col = 0; col < 3; ++col) {
     grid->setHorizontalHeaderItem(col, new QTableWidgetItem(platform::ToQString(heads[col])));
   }

@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 
 namespace ui {
 namespace {
+
+using platform::operator""_win1252;
 
 const QLocale& German() {
   static const QLocale locale = [] {
@@ -41,7 +44,8 @@ std::string OptimalComparison(const coding::CodeFigures& f) {
   // in one decimal still gets the right word.
   if (f.Bits == f.OptimalBits) return "der Code ist gleich lang";
   const std::string amount = Percent(std::abs(f.PercentOverOptimal));
-  return "der Code ist " + amount + (f.Bits > f.OptimalBits ? " l\xE4nger" : " k\xFCrzer");
+  return "der Code ist " + amount +
+         (f.Bits > f.OptimalBits ? " länger"_win1252 : " kürzer"_win1252);
 }
 
 std::array<std::string, kFigureCount> FigureTexts(const coding::CodeFigures& f) {
@@ -49,14 +53,14 @@ std::array<std::string, kFigureCount> FigureTexts(const coding::CodeFigures& f) 
       GermanInteger(f.Symbols),
       GermanInteger(f.Bits),
       GermanDecimal(f.BitsPerSymbol, 2),
-      GermanInteger(f.AnsiBits) + " Bit \x96 der Code braucht " + Percent(f.PercentOfAnsi) +
+      GermanInteger(f.AnsiBits) + " Bit – der Code braucht "_win1252 + Percent(f.PercentOfAnsi) +
           " davon",
-      GermanInteger(f.FixedBits) + " Bit \x96 der Code braucht " + Percent(f.PercentOfFixed) +
+      GermanInteger(f.FixedBits) + " Bit – der Code braucht "_win1252 + Percent(f.PercentOfFixed) +
           " davon",
-      GermanDecimal(f.Entropy, 2) + " Bit je Zeichen \x96 Untergrenze " +
+      GermanDecimal(f.Entropy, 2) + " Bit je Zeichen – Untergrenze "_win1252 +
           GermanDecimal(f.EntropyBound, 1) + " Bit",
       GermanInteger(f.OptimalBits) + " Bit, " + GermanDecimal(f.OptimalBitsPerSymbol, 2) +
-          " Bit je Zeichen \x96 " + OptimalComparison(f),
+          " Bit je Zeichen – "_win1252 + OptimalComparison(f),
   };
 }
 
@@ -69,9 +73,7 @@ std::string GroupsText(const coding::Evaluation& e) {
   }
   const coding::TextComparison& c = e.Comparison;
   if (c.Matches) {
-    return GermanInteger(d.Symbols.size()) +
-           " Zeichen gelesen \x96 stimmt \xFC"
-           "berein";
+    return GermanInteger(d.Symbols.size()) + " Zeichen gelesen – stimmt überein"_win1252;
   }
   std::string text = "weicht an Stelle " + GermanInteger(c.Position) + " ab: ";
   if (!c.Decoded) return text + "Codesatz endet, bereinigt " + Label(*c.Cleaned);
@@ -138,7 +140,7 @@ void SetChart(const coding::Evaluation& e, EvaluationTexts& texts) {
   texts.ChartDescription =
       "Balkendiagramm der Anteile in Prozent, in der Reihenfolge der Codetabelle: " + shares + ".";
   if (!departures.empty()) {
-    texts.ChartDescription += " H\xE4ufiger als das Zeichen links davon: " + departures + ".";
+    texts.ChartDescription += " Häufiger als das Zeichen links davon: "_win1252 + departures + ".";
   }
 }
 
@@ -164,19 +166,15 @@ EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation) {
     texts.Figures = FigureTexts(*figures);
     if (figures->Bits < figures->OptimalBits) {
       texts.FiguresNote =
-          "K\xFCrzer als der optimale Code geht nur, weil die Tabelle nicht pr\xE4"
-          "fixfrei ist:\nOhne die Leerzeichen der Code-Gruppen ist ihr Code nicht eindeutig "
-          "lesbar.";
+          "Kürzer als der optimale Code geht nur, weil die Tabelle nicht präfixfrei ist:\n"
+          "Ohne die Leerzeichen der Code-Gruppen ist ihr Code nicht eindeutig lesbar."_win1252;
     }
   } else if (evaluation.Decoding.Failure != coding::DecodeFailure::None) {
     texts.Status = "Nichts auszuwerten: Schon die erste Code-Gruppe ist nicht lesbar.";
   } else {
     texts.Status =
         "Noch nichts auszuwerten: Es gibt noch keinen Codesatz. Im Hauptfenster erst "
-        "\x84"
-        "Eingabetext bereigen\x93, dann \x84"
-        "Codesatz generieren\x93 dr\xFC"
-        "cken.";
+        "„Eingabetext bereigen“, dann „Codesatz generieren“ drücken."_win1252;
   }
   for (std::size_t r = 0; r < evaluation.Rows.size(); ++r) {
     const coding::SymbolRow& row = evaluation.Rows[r];
@@ -210,7 +208,7 @@ std::string CopyText(const coding::Evaluation& evaluation) {
       {"Entropie: Untergrenze in Bit", GermanDecimal(f->EntropyBound, 1)},
       {"Optimaler Code: Bits", GermanInteger(f->OptimalBits)},
       {"Optimaler Code: Bit je Zeichen", GermanDecimal(f->OptimalBitsPerSymbol, 2)},
-      {"Optimaler Code: Code l\xE4nger in % (negativ: k\xFCrzer)",
+      {"Optimaler Code: Code länger in % (negativ: kürzer)"_win1252,
        GermanDecimal(f->PercentOverOptimal, 1)},
   };
   std::string text;

@@ -16,8 +16,11 @@
 
 #include "engine/coding.h"
 #include "platform/controls/bar_chart.h"
+#include "platform/text/win1252_literal.h"
 
 namespace ui {
+
+using platform::operator""_win1252;
 
 inline constexpr std::size_t kFigureCount = 7;
 inline constexpr std::array<std::string_view, kFigureCount> kFigureLabels = {
@@ -32,26 +35,20 @@ inline constexpr std::array<std::string_view, kTableColumns> kTableHeads = {
 
 inline constexpr std::size_t kReadabilityCount = 6;
 inline constexpr std::array<std::string_view, kReadabilityCount> kReadabilityLabels = {
-    "Code-Gruppen",
-    "Pr\xE4"
-    "fixpaare",
-    "Blocksatz",
-    "Bitfolge",
-    "Gemeint",
-    "Auch lesbar als",
+    "Code-Gruppen", "Präfixpaare"_win1252, "Blocksatz", "Bitfolge", "Gemeint", "Auch lesbar als",
 };
 
 // How the optimal code for the text is built, as the table's note says it.
 inline constexpr std::string_view kHuffmanNote =
     "Optimaler Code nach Huffman: Bei gleicher Anzahl wird zuerst der Teil mit dem\n"
-    "kleineren Tabellenrang zusammengefasst. Die Codes sind kanonisch: nach L\xE4nge,\n"
-    "dann nach Tabellenrang. Ein Zeichen, das nicht vorkommt, bekommt keinen Code.";
+    "kleineren Tabellenrang zusammengefasst. Die Codes sind kanonisch: nach Länge,\n"
+    "dann nach Tabellenrang. Ein Zeichen, das nicht vorkommt, bekommt keinen Code."_win1252;
 
 // The chart's title; its second colour marks where the text departs from
 // the table's order.
 inline constexpr std::string_view kChartTitle =
-    "Anteile in Prozent, in der Reihenfolge der Codetabelle \x96 rot: h\xE4ufiger als das "
-    "Zeichen links davon, hier weicht der Text von der Rangfolge der Tabelle ab";
+    "Anteile in Prozent, in der Reihenfolge der Codetabelle – rot: häufiger als das "
+    "Zeichen links davon, hier weicht der Text von der Rangfolge der Tabelle ab"_win1252;
 
 struct EvaluationTexts {
   bool HasFigures = false;                        // false: nothing to evaluate yet

@@ -1,13 +1,16 @@
 #include "ui/main_form.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/coding.h"
+#include "platform/text/win1252_literal.h"
 #include "ui/sample_text.h"
 
 namespace ui {
 namespace {
 
+using platform::operator""_win1252;
 using platform::TBitBtnKind;
 using platform::TFont;
 
@@ -126,7 +129,7 @@ void TForm1::CreateTexts() {
     QWidget* container;
     int left;
     int top;
-    const char* caption;
+    std::string_view caption;
     TFont font;
   };
   const TFont window_font = platform::WindowFont();
@@ -139,7 +142,7 @@ void TForm1::CreateTexts() {
       {&TForm1::StaticText2, Panel1, 840, 24, "Aktueller Arbeitsstand:", TimesBoldItalic(13)},
       {&TForm1::StaticText4, Panel1, 984, 24, "22.6.2026 ", TimesBoldItalic(13, kRed)},
       {&TForm1::StaticText6, GroupBox1, 8, 16,
-       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)",
+       "... zugelassen sind ausschließlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"_win1252,
        TimesBoldItalic(13, kRed)},
       {&TForm1::StaticText8, GroupBox1, 464, 16, "bereinigte Zeichenzahl",
        TimesBoldItalic(13, kGreen)},
@@ -163,15 +166,15 @@ void TForm1::CreateButtons() {
     int left;
     int top;
     TBitBtnKind kind;
-    const char* caption;  // empty: the kind's caption
+    std::string_view caption;  // empty: the kind's caption
     bool enabled;
     void (TForm1::*handler)();
   };
   // Listed in the window's order, which decides the default button that
   // Enter reaches: "Eingabetext bereigen" before "Codesatz generieren".
   const ButtonRow buttons[] = {
-      {&TForm1::BitBtn3, GroupBox1, 8, 192, TBitBtnKind::bkCancel, "Eingabetext l\xF6schen", true,
-       &TForm1::BitBtn3Click},
+      {&TForm1::BitBtn3, GroupBox1, 8, 192, TBitBtnKind::bkCancel, "Eingabetext löschen"_win1252,
+       true, &TForm1::BitBtn3Click},
       {&TForm1::BitBtn4, GroupBox1, 216, 192, TBitBtnKind::bkOK, "Eingabetext bereigen", true,
        &TForm1::BitBtn4Click},
       {&TForm1::BitBtn2, GroupBox2, 8, 24, TBitBtnKind::bkOK, "Codesatz generieren", false,
@@ -186,7 +189,7 @@ void TForm1::CreateButtons() {
     auto* button = new platform::TBitBtn(row.container);
     button->SetBounds(row.left, row.top, 193, 25);
     button->SetKind(row.kind);
-    if (*row.caption != '\0') button->SetCaption(row.caption);
+    if (!row.caption.empty()) button->SetCaption(row.caption);
     button->SetEnabled(row.enabled);
     if (row.handler != nullptr) button->OnClick = [this, h = row.handler] { (this->*h)(); };
     RegisterButton(*button);
@@ -238,7 +241,7 @@ void TForm1::Memo1PasteTooLong() { workflow_->InputPasteTooLong(); }
 void TForm1::Memo2PasteTooLong() { workflow_->OutputPasteTooLong(); }
 
 void TForm1::FormCreate() {
-  const char* const heads[kGridColumns] = {"Index", "Zeichen", "Anzahl", "Bin\xE4r"};
+  const std::string_view heads[kGridColumns] = {"Index", "Zeichen", "Anzahl", "Binär"_win1252};
   for (int col = 0; col < kGridColumns; ++col) StringGrid1->SetCell(col, 0, heads[col]);
   for (unsigned rank = 1; rank <= coding::kSymbolCount; ++rank) {
     const coding::CodeEntry& entry = coding::EntryByRank(rank);
