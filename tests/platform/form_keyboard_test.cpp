@@ -12,6 +12,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/string_grid.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/active_window.h"
 
 namespace platform {
@@ -30,9 +31,9 @@ class FormKeyboardTest : public ::testing::Test {
     const struct {
       TBitBtn* button;
       TBitBtnKind kind;
-      const char* caption;
+      std::string_view caption;
     } kButtons[] = {
-        {&cancel_, TBitBtnKind::bkCancel, "Eingabetext l\xF6schen"},
+        {&cancel_, TBitBtnKind::bkCancel, "Eingabetext löschen"_win1252},
         {&first_ok_, TBitBtnKind::bkOK, "Eingabetext bereigen"},
         {&second_ok_, TBitBtnKind::bkOK, "Codesatz generieren"},
         {&retry_, TBitBtnKind::bkRetry, ""},

@@ -6,17 +6,18 @@
 
 #include "platform/controls/bit_btn.h"
 #include "platform/controls/status_bar.h"
+#include "platform/text/win1252_literal.h"
 
 namespace platform {
 namespace {
 
 TEST(FormTest, CaptionAndPlacement) {
   TForm form;
-  form.SetCaption("Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  form.SetCaption("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252);
   form.SetPlacement(254, 116, 1126, 618);
-  EXPECT_EQ(form.Caption(), "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  EXPECT_EQ(form.Caption(), "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252);
   EXPECT_EQ(form.windowTitle(),
-            QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
+            QStringLiteral("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
   EXPECT_EQ(form.pos(), QPoint(254, 116));
   EXPECT_EQ(form.size(), QSize(1126, 618));
 }

@@ -98,8 +98,8 @@ TEST(Win1252ComposedTest, CombiningMarksComposeBeforeConversion) {
     std::string expected;
   };
   const Case cases[] = {
-      {u"a\u0308", "\xE4"}, {u"A\u0308O\u0308u\u0308", "\xC4\xD6\xFC"},
-      {u"e\u0301", "\xE9"}, {u"1\u0301", "1?"},
+      {u"a\u0308", "ä"_win1252}, {u"A\u0308O\u0308u\u0308", "ÄÖü"_win1252},
+      {u"e\u0301", "é"_win1252}, {u"1\u0301", "1?"},
       {u"\u0308", "?"},
   };
   for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST(DocumentTextTest, LineSeparatorsReadAsCrLf) {
       {"line separator", u"a\u2028b", "a\r\nb"},
       {"separators only", u"\u2029\u2028", "\r\n\r\n"},
       {"no-break space kept", u"a\u00A0\u2029", "a\xA0\r\n"},
-      {"a mark composes up to the separator", u"a\u0308\u2028o\u0308", "\xE4\r\n\xF6"},
+      {"a mark composes up to the separator", u"a\u0308\u2028o\u0308", "ä\r\nö"_win1252},
       {"characters outside the code page", u"\u4E2D\u2028\U0001F600", "?\r\n?"},
       {"empty", u"", ""},
   };

@@ -11,16 +11,19 @@
 #include <QTest>
 
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/sample_text.h"
 
 namespace ui::testing {
 namespace {
 
+using platform::operator""_win1252;
+
 class MainFormTest : public FormTest {};
 
 TEST_F(MainFormTest, WindowCaptionAndClientArea) {
-  EXPECT_EQ(form_->Caption(), "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  EXPECT_EQ(form_->Caption(), "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252);
   EXPECT_EQ(form_->width(), 1126);
   EXPECT_EQ(form_->height(), 618);
 }
@@ -65,7 +68,7 @@ TEST_F(MainFormTest, StaticTextsShowTheirCaptionsAtTheirPlaces) {
     platform::TStaticText* text;
     QWidget* container;
     QPoint position;
-    const char* caption;
+    std::string_view caption;
   };
   TForm1& f = *form_;
   const Case cases[] = {
@@ -80,7 +83,7 @@ TEST_F(MainFormTest, StaticTextsShowTheirCaptionsAtTheirPlaces) {
       {f.StaticText6,
        f.GroupBox1,
        {8, 16},
-       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"},
+       "... zugelassen sind ausschließlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"_win1252},
       {f.StaticText8, f.GroupBox1, {464, 16}, "bereinigte Zeichenzahl"},
       {f.StaticText7,
        f.GroupBox1,
@@ -99,14 +102,14 @@ TEST_F(MainFormTest, StaticTextsShowTheirCaptionsAtTheirPlaces) {
 
 TEST_F(MainFormTest, ButtonsShowTheirOwnOrTheirKindsCaptions) {
   TForm1& f = *form_;
-  // Laid out by hand: a literal is split where a hex escape meets a letter.
-  // clang-format off
-  const std::pair<platform::TBitBtn*, const char*> cases[] = {
-      {f.BitBtn3, "Eingabetext l\xF6schen"}, {f.BitBtn4, "Eingabetext bereigen"},
-      {f.BitBtn2, "Codesatz generieren"},    {f.BitBtn5, "Blocksatz schalten"},
-      {f.BitBtn6, "&Wiederholen"},           {f.BitBtn1, "S&chlie\xDF" "en"},
+  const std::pair<platform::TBitBtn*, std::string_view> cases[] = {
+      {f.BitBtn3, "Eingabetext löschen"_win1252},
+      {f.BitBtn4, "Eingabetext bereigen"},
+      {f.BitBtn2, "Codesatz generieren"},
+      {f.BitBtn5, "Blocksatz schalten"},
+      {f.BitBtn6, "&Wiederholen"},
+      {f.BitBtn1, "S&chließen"_win1252},
   };
-  // clang-format on
   for (const auto& [button, caption] : cases) {
     EXPECT_EQ(button->Caption(), caption);
     EXPECT_FALSE(button->icon().isNull()) << caption;
@@ -120,7 +123,7 @@ TEST_F(MainFormTest, GridListsTheCodeTableWithAnEmptyCountColumn) {
   EXPECT_EQ(grid.Cell(0, 0), "Index");
   EXPECT_EQ(grid.Cell(1, 0), "Zeichen");
   EXPECT_EQ(grid.Cell(2, 0), "Anzahl");
-  EXPECT_EQ(grid.Cell(3, 0), "Bin\xE4r");
+  EXPECT_EQ(grid.Cell(3, 0), "Binär"_win1252);
   for (unsigned rank = 1; rank <= coding::kSymbolCount; ++rank) {
     const int row = static_cast<int>(rank);
     const coding::CodeEntry& entry = coding::EntryByRank(rank);

@@ -11,7 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/win1252_literal.h"
+
 namespace ui::testing {
+
+using platform::operator""_win1252;
 
 inline constexpr std::size_t kModelSymbolCount = 32;
 inline constexpr std::uint64_t kModelLengthLimit = 65534;
@@ -19,9 +23,8 @@ inline constexpr std::string_view kModelGroupedCaption = "Blocksatz schalten";
 inline constexpr std::string_view kModelBlockCaption = "Code-Gruppen schalten";
 inline constexpr std::string_view kModelEmptyMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kModelTooLongMessage =
-    "Der Eingabetext ist zu lang: h\xF6"
-    "chstens 65534 Zeichen, auch nach dem Ausschreiben "
-    "der Ziffern und Umlaute!";
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben "
+    "der Ziffern und Umlaute!"_win1252;
 
 // A paste is declined when it would leave a memo longer than its bound (and
 // longer than before): the input memo's is the length limit, the output
@@ -29,8 +32,7 @@ inline constexpr std::string_view kModelTooLongMessage =
 inline constexpr std::uint64_t kModelInputPasteBound = kModelLengthLimit;
 inline constexpr std::uint64_t kModelOutputPasteBound = 65534 * 7;
 inline constexpr std::string_view kModelOutputTooLongMessage =
-    "Der eingef\xFCgte Text ist zu lang: das Ausgabefeld fasst h\xF6"
-    "chstens 458738 Zeichen!";
+    "Der eingefügte Text ist zu lang: das Ausgabefeld fasst höchstens 458738 Zeichen!"_win1252;
 
 // The buttons the workflow enables and disables, in the order of
 // VisibleState::Enabled.
