@@ -9,13 +9,14 @@ namespace app {
 
 namespace {
 
-// Console text is UTF-8, unlike the window's Windows-1252.
+// Console text is UTF-8, unlike the window's Windows-1252: written as it
+// reads, without the conversion the window's texts go through.
 constexpr std::string_view kUsage =
     "Aufruf: tavik-codierung [--help | --version]\n"
     "\n"
-    "Bereinigt einen deutschen Text auf 32 Zeichen, z\u00E4hlt sie neben der festen\n"
-    "Codetabelle und \u00FCbersetzt den Text in Codes von 3 bis 6 Bit. Ohne Option\n"
-    "\u00F6ffnet das Programm sein Fenster.\n"
+    "Bereinigt einen deutschen Text auf 32 Zeichen, zählt sie neben der festen\n"
+    "Codetabelle und übersetzt den Text in Codes von 3 bis 6 Bit. Ohne Option\n"
+    "öffnet das Programm sein Fenster.\n"
     "\n"
     "  --help     diese Hilfe zeigen und beenden\n"
     "  --version  die Versionsnummer zeigen und beenden\n";

@@ -45,10 +45,13 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/pending_updates.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/message_box_answer.h"
 #include "ui/main_form.h"
 
 namespace {
+
+using platform::operator""_win1252;
 
 void Settle() {
   platform::PendingUpdates::Instance().FlushAll();
@@ -124,19 +127,9 @@ std::string Unbroken(std::size_t length) {
 }
 
 std::string Worded(std::size_t length) {
-  static const char* const kWords[] = {"Wort",
-                                       "Haus",
-                                       "Sonne",
-                                       "Kraftfahrzeug",
-                                       "und",
-                                       "der",
-                                       "Stra\xDF"
-                                       "e",
-                                       "Zeitung",
-                                       "gestern",
-                                       "Bundesregierung",
-                                       "ein",
-                                       "mit"};
+  static const std::string_view kWords[] = {
+      "Wort",           "Haus",    "Sonne",   "Kraftfahrzeug",   "und", "der",
+      "Straße"_win1252, "Zeitung", "gestern", "Bundesregierung", "ein", "mit"};
   std::string text;
   for (std::size_t i = 0; text.size() < length; ++i) {
     text += kWords[(i * 7) % std::size(kWords)];

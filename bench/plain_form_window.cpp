@@ -23,11 +23,14 @@
 #include "engine/coding.h"
 #include "platform/controls/font.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 #include "ui/main_form.h"
 #include "ui/main_form_layout.h"
 #include "ui/sample_text.h"
 
 namespace {
+
+using platform::operator""_win1252;
 
 namespace layout = ui::layout;
 
@@ -86,10 +89,7 @@ void AddTexts(const Containers& in) {
 QString KindCaption(platform::TBitBtnKind kind) {
   switch (kind) {
     case platform::TBitBtnKind::bkRetry: return platform::ToQString("&Wiederholen");
-    case platform::TBitBtnKind::bkClose:
-      return platform::ToQString(
-          "S&chlie\xDF"
-          "en");
+    case platform::TBitBtnKind::bkClose: return platform::ToQString("S&chließen"_win1252);
     default: return {};
   }
 }
@@ -105,7 +105,7 @@ void AddButtons(const Containers& in) {
   }
   for (const layout::ButtonRow& row : layout::kButtons) {
     const QString caption =
-        *row.caption != '\0' ? platform::ToQString(row.caption) : KindCaption(row.kind);
+        !row.caption.empty() ? platform::ToQString(row.caption) : KindCaption(row.kind);
     auto* push = new QPushButton(QIcon(tick), caption, in[row.container]);
     SetGeometry(*push, row.bounds);
     push->setEnabled(row.enabled);

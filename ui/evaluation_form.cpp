@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "platform/text/clipboard.h"
+#include "platform/text/win1252_literal.h"
 
 namespace ui {
 namespace {
 
+using platform::operator""_win1252;
 using platform::TFont;
 
 const QColor kMaroon(128, 0, 0);
@@ -101,7 +103,7 @@ void TEvaluationForm::CreateBoxes() {
     text->SetPosition(row.left, row.top);
     this->*row.member = text;
   }
-  Heading->SetCaption("Was der Code leistet \x96 neben dem besten Code f\xFCr denselben Text");
+  Heading->SetCaption("Was der Code leistet – neben dem besten Code für denselben Text"_win1252);
   TableNote->SetCaption(kHuffmanNote);
 
   Chart = new platform::TBarChart(ChartBox);

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "platform/text/win1252_literal.h"
 #include "ui/german_number.h"
 
 namespace ui {
+
+using platform::operator""_win1252;
 namespace {
 
 using coding::CodeFigures;
@@ -32,21 +35,22 @@ std::string PercentOverOptimal(const CodeFigures& f) {
 
 // The window's lines of the figures that say more than one number.
 std::string AnsiLine(const CodeFigures& f) {
-  return AnsiBits(f) + " Bit \x96 der Code braucht " + PercentOfAnsi(f) + " % davon";
+  return AnsiBits(f) + " Bit – der Code braucht "_win1252 + PercentOfAnsi(f) + " % davon";
 }
 std::string FixedLine(const CodeFigures& f) {
-  return FixedBits(f) + " Bit \x96 der Code braucht " + PercentOfFixed(f) + " % davon";
+  return FixedBits(f) + " Bit – der Code braucht "_win1252 + PercentOfFixed(f) + " % davon";
 }
 std::string EntropyLine(const CodeFigures& f) {
-  return Entropy(f) + " Bit je Zeichen \x96 Untergrenze " + EntropyBound(f) + " Bit";
+  return Entropy(f) + " Bit je Zeichen – Untergrenze "_win1252 + EntropyBound(f) + " Bit";
 }
 std::string OptimalLine(const CodeFigures& f) {
-  std::string line = OptimalBits(f) + " Bit, " + OptimalBitsPerSymbol(f) + " Bit je Zeichen \x96 ";
+  std::string line =
+      OptimalBits(f) + " Bit, " + OptimalBitsPerSymbol(f) + " Bit je Zeichen – "_win1252;
   // Decided on the exact bit counts, so that a difference too small to show
   // in one decimal still gets the right word.
   if (f.Bits == f.OptimalBits) return line + "der Code ist gleich lang";
   return line + "der Code ist " + Percent(std::abs(f.PercentOverOptimal)) +
-         (f.Bits > f.OptimalBits ? " l\xE4nger" : " k\xFCrzer");
+         (f.Bits > f.OptimalBits ? " länger"_win1252 : " kürzer"_win1252);
 }
 
 constexpr FigureNumber kSymbolsNumbers[] = {{"Zeichen", &Symbols}};
@@ -67,7 +71,7 @@ constexpr FigureNumber kEntropyNumbers[] = {
 constexpr FigureNumber kOptimalNumbers[] = {
     {"Optimaler Code: Bits", &OptimalBits},
     {"Optimaler Code: Bit je Zeichen", &OptimalBitsPerSymbol},
-    {"Optimaler Code: Code l\xE4nger in % (negativ: k\xFCrzer)", &PercentOverOptimal},
+    {"Optimaler Code: Code länger in % (negativ: kürzer)"_win1252, &PercentOverOptimal},
 };
 
 // The cells of the per-symbol table.
@@ -107,9 +111,7 @@ std::string Groups(const coding::Evaluation& e) {
   if (!e.Figures) return {};
   const coding::TextComparison& c = e.Comparison;
   if (c.Matches) {
-    return GermanInteger(d.Symbols.size()) +
-           " Zeichen gelesen \x96 stimmt \xFC"
-           "berein";
+    return GermanInteger(d.Symbols.size()) + " Zeichen gelesen – stimmt überein"_win1252;
   }
   std::string text = "weicht an Stelle " + GermanInteger(c.Position) + " ab: ";
   if (!c.Decoded) return text + "Codesatz endet, bereinigt " + Label(*c.Cleaned);
@@ -171,9 +173,7 @@ const std::array<SymbolColumn, kTableColumns> kSymbolColumns = {{
 
 const std::array<ReadabilityRow, kReadabilityCount> kReadabilityRows = {{
     {"Code-Gruppen", &Groups},
-    {"Pr\xE4"
-     "fixpaare",
-     &PrefixPairs},
+    {"Präfixpaare"_win1252, &PrefixPairs},
     {"Blocksatz", &Block},
     {"Bitfolge", &BlockBits},
     {"Gemeint", &Meant},

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/text/win1252_literal.h"
 #include "ui/chart_scale.h"
 #include "ui/german_number.h"
 
 namespace ui {
+
+using platform::operator""_win1252;
 namespace {
 
 // The cells of kSymbolColumns for every symbol; the text's values only when
@@ -31,10 +34,9 @@ std::string Status(const coding::Evaluation& e) {
     return "Nichts auszuwerten: Schon die erste Code-Gruppe ist nicht lesbar.";
   }
   return "Noch nichts auszuwerten: Es gibt noch keinen Codesatz. Im Hauptfenster erst "
-         "\x84"
-         "Eingabetext bereigen\x93, dann \x84"
-         "Codesatz generieren\x93 dr\xFC"
-         "cken.";
+         "„Eingabetext "
+         "bereigen“, dann „Codesatz "
+         "generieren“ drücken."_win1252;
 }
 
 void SetChart(const coding::Evaluation& e, EvaluationTexts& texts) {
@@ -61,7 +63,7 @@ void SetChart(const coding::Evaluation& e, EvaluationTexts& texts) {
   texts.ChartDescription =
       "Balkendiagramm der Anteile in Prozent, in der Reihenfolge der Codetabelle: " + shares + ".";
   if (!departures.empty()) {
-    texts.ChartDescription += " H\xE4ufiger als das Zeichen links davon: " + departures + ".";
+    texts.ChartDescription += " Häufiger als das Zeichen links davon: "_win1252 + departures + ".";
   }
 }
 
@@ -90,9 +92,9 @@ EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation) {
     }
     if (figures->Bits < figures->OptimalBits) {
       texts.FiguresNote =
-          "K\xFCrzer als der optimale Code geht nur, weil die Tabelle nicht pr\xE4"
-          "fixfrei ist:\nOhne die Leerzeichen der Code-Gruppen ist ihr Code nicht eindeutig "
-          "lesbar.";
+          "Kürzer als der optimale Code geht nur, weil die Tabelle nicht präfixfrei "
+          "ist:\nOhne die Leerzeichen der Code-Gruppen ist ihr Code nicht eindeutig "
+          "lesbar."_win1252;
     }
   }
   texts.Table = SymbolCells(evaluation);

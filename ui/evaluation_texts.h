@@ -12,21 +12,24 @@
 
 #include "engine/coding.h"
 #include "platform/pictures/bar_chart_picture.h"
+#include "platform/text/win1252_literal.h"
 #include "ui/evaluation_rows.h"
 
 namespace ui {
 
+using platform::operator""_win1252;
+
 // How the optimal code for the text is built, as the table's note says it.
 inline constexpr std::string_view kHuffmanNote =
     "Optimaler Code nach Huffman: Bei gleicher Anzahl wird zuerst der Teil mit dem\n"
-    "kleineren Tabellenrang zusammengefasst. Die Codes sind kanonisch: nach L\xE4nge,\n"
-    "dann nach Tabellenrang. Ein Zeichen, das nicht vorkommt, bekommt keinen Code.";
+    "kleineren Tabellenrang zusammengefasst. Die Codes sind kanonisch: nach Länge,\n"
+    "dann nach Tabellenrang. Ein Zeichen, das nicht vorkommt, bekommt keinen Code."_win1252;
 
 // The chart's title; its second colour marks where the text departs from
 // the table's order.
 inline constexpr std::string_view kChartTitle =
-    "Anteile in Prozent, in der Reihenfolge der Codetabelle \x96 rot: h\xE4ufiger als das "
-    "Zeichen links davon, hier weicht der Text von der Rangfolge der Tabelle ab";
+    "Anteile in Prozent, in der Reihenfolge der Codetabelle – rot: häufiger als das "
+    "Zeichen links davon, hier weicht der Text von der Rangfolge der Tabelle ab"_win1252;
 
 // Row r-1 for the symbol of table rank r, cells under kSymbolColumns.
 using SymbolTable = std::array<std::array<std::string, kTableColumns>, coding::kSymbolCount>;

@@ -142,7 +142,7 @@ void TForm1::CreateButtons() {
     auto* button = new platform::TBitBtn(ContainerIn(*this, row.container));
     Place(*button, row.bounds);
     button->SetKind(row.kind);
-    if (*row.caption != '\0') button->SetCaption(row.caption);
+    if (!row.caption.empty()) button->SetCaption(row.caption);
     button->SetEnabled(row.enabled);
     // After every command an open evaluation window shows the state anew.
     if (row.handler != nullptr) {

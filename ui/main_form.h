@@ -20,15 +20,18 @@
 #include "platform/controls/static_text.h"
 #include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
+#include "platform/text/win1252_literal.h"
 #include "ui/coding_state.h"
 #include "ui/workflow.h"
 
 namespace ui {
 
+using platform::operator""_win1252;
+
 class TEvaluationForm;
 
 inline constexpr std::string_view kFormCaption =
-    "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ";
+    "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252;
 
 class TForm1 : public platform::TForm {
  public:

@@ -11,9 +11,12 @@
 
 #include "platform/controls/font.h"
 #include "platform/pictures/bit_btn_kind.h"
+#include "platform/text/win1252_literal.h"
 #include "ui/main_form.h"
 
 namespace ui::layout {
+
+using platform::operator""_win1252;
 
 // A place in pixels inside the container; for the form, its place on the
 // screen and the size of its client area.
@@ -98,7 +101,7 @@ inline constexpr TextRow kTexts[] = {
      "Aktueller Arbeitsstand:", TimesBoldItalic(13)},
     {&TForm1::StaticText4, Container::kPanel1, 984, 24, "22.6.2026 ", TimesBoldItalic(13, kRed)},
     {&TForm1::StaticText6, Container::kGroupBox1, 8, 16,
-     "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)",
+     "... zugelassen sind ausschließlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"_win1252,
      TimesBoldItalic(13, kRed)},
     {&TForm1::StaticText8, Container::kGroupBox1, 464, 16, "bereinigte Zeichenzahl",
      TimesBoldItalic(13, kGreen)},
@@ -126,7 +129,7 @@ struct ButtonRow {
   Container container;
   Bounds bounds;
   platform::TBitBtnKind kind;
-  const char* caption;  // empty: the kind's caption
+  std::string_view caption;  // empty: the kind's caption
   bool enabled;
   void (TForm1::*handler)();
 };
@@ -137,7 +140,7 @@ inline constexpr ButtonRow kButtons[] = {
      Container::kGroupBox1,
      {8, 192, 193, 25},
      platform::TBitBtnKind::bkCancel,
-     "Eingabetext l\xF6schen",
+     "Eingabetext löschen"_win1252,
      true,
      &TForm1::BitBtn3Click},
     {&TForm1::BitBtn4,
@@ -187,8 +190,13 @@ struct GridLook {
   FontSpec font;
   std::string_view heads[4];
 };
-inline constexpr GridLook kStringGrid1{
-    {8, 32, 321, 457}, 4, 33, 70, 25, CourierBold(19), {"Index", "Zeichen", "Anzahl", "Bin\xE4r"}};
+inline constexpr GridLook kStringGrid1{{8, 32, 321, 457},
+                                       4,
+                                       33,
+                                       70,
+                                       25,
+                                       CourierBold(19),
+                                       {"Index", "Zeichen", "Anzahl", "Binär"_win1252}};
 
 // Along the form's bottom edge: the panels' widths and fixed texts.
 inline constexpr Bounds kStatusBar1{0, 599, 1126, 19};

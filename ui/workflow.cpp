@@ -3,8 +3,11 @@
 #include <string>
 
 #include "platform/application/message_box.h"
+#include "platform/text/win1252_literal.h"
 
 namespace ui {
+
+using platform::operator""_win1252;
 namespace {
 
 std::string Number(std::uint32_t value) { return std::to_string(value); }
@@ -19,7 +22,7 @@ Workflow::Workflow(CodingState& state, const WorkflowControls& controls,
 
 void Workflow::ClearInput() {
   controls_.Memo1.Clear();
-  Announce("Eingabetext gel\xF6scht");
+  Announce("Eingabetext gelöscht"_win1252);
 }
 
 void Workflow::CleanInput() {
@@ -91,9 +94,7 @@ void Workflow::ResetAll() {
   for (int row = 1; row <= static_cast<int>(coding::kSymbolCount); ++row) {
     controls_.StringGrid1.SetCell(kCountColumn, row, "");
   }
-  Announce(
-      "Alles zur\xFC"
-      "ckgesetzt");
+  Announce("Alles zurückgesetzt"_win1252);
 }
 
 void Workflow::InputPasteTooLong() { ShowAttention(kTooLongMessage); }

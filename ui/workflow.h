@@ -19,9 +19,12 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
+#include "platform/text/win1252_literal.h"
 #include "ui/coding_state.h"
 
 namespace ui {
+
+using platform::operator""_win1252;
 
 // The window's elements the commands use.
 struct WorkflowControls {
@@ -40,14 +43,12 @@ struct WorkflowControls {
 
 inline constexpr std::string_view kEmptyInputMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kTooLongMessage =
-    "Der Eingabetext ist zu lang: h\xF6"
-    "chstens 65534 Zeichen, auch nach dem Ausschreiben "
-    "der Ziffern und Umlaute!";
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben "
+    "der Ziffern und Umlaute!"_win1252;
 // A paste into the output memo that would leave it longer than the longest
 // code string the program writes there (kLongestCodeString).
 inline constexpr std::string_view kOutputTooLongMessage =
-    "Der eingef\xFCgte Text ist zu lang: das Ausgabefeld fasst h\xF6"
-    "chstens 458738 Zeichen!";
+    "Der eingefügte Text ist zu lang: das Ausgabefeld fasst höchstens 458738 Zeichen!"_win1252;
 inline constexpr std::string_view kAttentionCaption = "Achtung";
 
 // The longest code string: every symbol with the longest code, each code

@@ -7,6 +7,7 @@
 #include "platform/controls/modal_block.h"
 #include "platform/pictures/bit_btn_glyphs.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 
 namespace platform {
 namespace {
@@ -15,9 +16,7 @@ std::string_view KindCaption(TBitBtnKind kind) {
   switch (kind) {
     case TBitBtnKind::bkOK: return "OK";
     case TBitBtnKind::bkCancel: return "Abbrechen";
-    case TBitBtnKind::bkClose:
-      return "S&chlie\xDF"
-             "en";
+    case TBitBtnKind::bkClose: return "S&chließen"_win1252;
     case TBitBtnKind::bkIgnore: return "&Ignorieren";
     case TBitBtnKind::bkRetry: return "&Wiederholen";
     case TBitBtnKind::bkCustom: break;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/text/win1252_literal.h"
+
 namespace platform {
 
 std::string ExceptionMessage(std::exception_ptr failure) {
@@ -10,7 +12,7 @@ std::string ExceptionMessage(std::exception_ptr failure) {
   } catch (const Failure& e) {
     return e.what();
   } catch (const std::bad_alloc&) {
-    return "Nicht gen\xFCgend Arbeitsspeicher f\xFCr diesen Vorgang.";
+    return "Nicht genügend Arbeitsspeicher für diesen Vorgang."_win1252;
   } catch (const std::exception& e) {
     return std::string("Ein unerwarteter Fehler ist aufgetreten: ") + e.what();
   } catch (...) {

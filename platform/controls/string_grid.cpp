@@ -7,6 +7,7 @@
 
 #include "platform/controls/failure.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 
 namespace platform {
 
@@ -102,9 +103,7 @@ void TStringGrid::SetDefaultRowHeight(int height) {
 
 void TStringGrid::SetColWidth(int col, int width) {
   if (col < 0 || col >= col_count_) {
-    throw Failure(
-        "Die Spalte liegt au\xDF"
-        "erhalb des Gitters.");
+    throw Failure("Die Spalte liegt außerhalb des Gitters."_win1252);
   }
   if (col == 0) {
     verticalHeader()->setFixedWidth(width);
@@ -116,9 +115,7 @@ void TStringGrid::SetColWidth(int col, int width) {
 
 void TStringGrid::SetRowHeight(int row, int height) {
   if (row < 0 || row >= row_count_) {
-    throw Failure(
-        "Die Zeile liegt au\xDF"
-        "erhalb des Gitters.");
+    throw Failure("Die Zeile liegt außerhalb des Gitters."_win1252);
   }
   if (row == 0) {
     horizontalHeader()->setFixedHeight(height);
@@ -130,9 +127,7 @@ void TStringGrid::SetRowHeight(int row, int height) {
 
 QTableWidgetItem* TStringGrid::ItemAt(int col, int row) const {
   if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) {
-    throw Failure(
-        "Die Zelle liegt au\xDF"
-        "erhalb des Gitters.");
+    throw Failure("Die Zelle liegt außerhalb des Gitters."_win1252);
   }
   if (row == 0) return horizontalHeaderItem(col - 1);
   if (col == 0) return verticalHeaderItem(row - 1);

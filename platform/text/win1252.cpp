@@ -1,18 +1,10 @@
 #include "platform/text/win1252.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace platform {
 namespace {
-
-// 0x80-0x9F. Windows leaves five of these bytes unassigned and maps them to
-// the C1 control with the same number, so they round-trip like the rest.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 constexpr char kUnmappable = '?';
 
@@ -27,8 +19,8 @@ std::string ToWin1252Composed(QStringView text) {
     const QChar c = text[i];
     // A surrogate pair is one character, so it becomes one '?'.
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    unsigned char byte = 0;
-    result.push_back(ByteOf(c.unicode(), byte) ? static_cast<char>(byte) : kUnmappable);
+    const std::optional<unsigned char> byte = ByteOf(c.unicode());
+    result.push_back(byte ? static_cast<char>(*byte) : kUnmappable);
   }
   return result;
 }
@@ -38,25 +30,6 @@ std::string ToWin1252Composed(QStringView text) {
 bool IsLineSeparator(char16_t c) { return c == kParagraphSeparator || c == kLineSeparator; }
 
 }  // namespace
-
-char16_t CodePointOf(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80u];
-  return byte;
-}
-
-bool ByteOf(char16_t code_point, unsigned char& byte) {
-  if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
-    byte = static_cast<unsigned char>(code_point);
-    return true;
-  }
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == code_point) {
-      byte = static_cast<unsigned char>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
-}
 
 QString ToQString(std::string_view win1252) {
   QString result(static_cast<qsizetype>(win1252.size()), Qt::Uninitialized);

@@ -1,9 +1,11 @@
 // The one crossing between Qt's UTF-16 text and the program's 8-bit
-// Windows-1252 text. 0x80-0x9F map as Windows maps them (the five unused
-// bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D to U+0081 ... U+009D); the rest is
-// Latin-1. A character Windows-1252 cannot hold becomes one '?', also a
-// character outside the Basic Multilingual Plane (a surrogate pair). A text
-// document's line separators read as CR LF, the program's line break.
+// Windows-1252 text, by the table in win1252_table.h (which also gives one
+// byte's code point, CodePointOf, and back, ByteOf). 0x80-0x9F map as Windows
+// maps them (the five unused bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D to U+0081 ...
+// U+009D); the rest is Latin-1. A character Windows-1252 cannot hold becomes
+// one '?', also a character outside the Basic Multilingual Plane (a
+// surrogate pair). A text document's line separators read as CR LF, the
+// program's line break.
 #pragma once
 
 #include <QString>
@@ -11,6 +13,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/text/win1252_table.h"
 
 namespace platform {
 
@@ -37,10 +41,5 @@ inline std::u16string_view Utf16View(QStringView text) {
 // Stops as soon as the length is certain to exceed `limit`, without reading
 // or converting the rest, and then returns limit + 1.
 std::size_t MemoLength(QStringView text, std::size_t limit);
-
-// The code point of one Windows-1252 byte, and back (nullopt-like: returns
-// false when `code_point` has no Windows-1252 byte).
-char16_t CodePointOf(unsigned char byte);
-bool ByteOf(char16_t code_point, unsigned char& byte);
 
 }  // namespace platform

@@ -14,10 +14,12 @@
 #include "engine/coding.h"
 #include "engine_test_support.h"
 #include "evaluation_test_support.h"
+#include "platform/text/win1252_literal.h"
 
 namespace coding {
 namespace {
 
+using platform::operator""_win1252;
 using testing::Cycled;
 
 // By hand, for each code b the shorter codes that begin it: the four codes
@@ -71,7 +73,7 @@ const AmbiguityCase kAmbiguityCases[] = {
     // the second R, C = "00110" and A = "00000" join the spaces' end.
     {"FirstSymbolDeadEndsSecondParts", "RR  ", At(2, 5, "0011000000", "R  ", "CA")},
     // Characters without a code are left out, positions count symbols.
-    {"CharactersOutsideTheAlphabetLeftOut", "-xe-E\xE4 ", At(3, 13, "001000", "E ", "V")},
+    {"CharactersOutsideTheAlphabetLeftOut", "-xe-Eä "_win1252, At(3, 13, "001000", "E ", "V")},
 };
 
 class FindFirstAmbiguityTest : public ::testing::TestWithParam<AmbiguityCase> {};
@@ -156,7 +158,7 @@ TEST(FindFirstAmbiguityTest, AgreesWithAnExhaustiveReadingOfShortRandomTexts) {
     for (std::size_t i = 0; i < length; ++i) {
       text += kPool[std::uniform_int_distribution<std::size_t>(0, kPool.size() - 1)(rng)];
     }
-    SCOPED_TRACE("«" + text + "»");
+    SCOPED_TRACE("\"" + text + "\"");
     std::vector<std::size_t> starts;  // of every symbol, and the block's end
     std::string bits;
     for (const char c : text) {

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "engine/coding.h"
+#include "platform/text/win1252_literal.h"
 
 namespace coding::testing {
+
+using platform::operator""_win1252;
 
 // Names a parameterised test after its table row's `name`.
 struct RowName {
@@ -74,8 +77,8 @@ inline std::uint32_t CountBits(std::string_view code_string) {
 // specially (letters, digits, umlauts, marks, CR LF, NUL), with some bytes
 // drawn from the whole range so that nothing is left out.
 inline std::string RandomMessyInput(std::mt19937& rng) {
-  static constexpr std::string_view kUmlauts = "\xC4\xD6\xDC\xDF\xE4\xF6\xFC";
-  static constexpr std::string_view kRemoved = "!?;/@_()\"'[]{}\t\xE9\xE0\xFF\x80\xA0";
+  static constexpr std::string_view kUmlauts = "ÄÖÜßäöü"_win1252;
+  static constexpr std::string_view kRemoved = "!?;/@_()\"'[]{}\téàÿ€\u00A0"_win1252;
   auto pick = [&rng](std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
   };

@@ -78,7 +78,7 @@ TEST(EvaluateTest, FiguresAgreeWithTheEncoderOnRandomCleanedTexts) {
   std::mt19937 rng(777);
   for (int round = 0; round < 1000; ++round) {
     const std::string cleaned = CleanText(testing::RandomMessyInput(rng), [](const CleanStep&) {});
-    SCOPED_TRACE("«" + cleaned + "»");
+    SCOPED_TRACE("\"" + cleaned + "\"");
     std::string code_string;
     std::uint32_t bit_count = 0;
     EncodeText(cleaned, static_cast<std::uint32_t>(cleaned.size()), code_string,

@@ -12,11 +12,12 @@
 
 #include "engine/text_cleaning.h"
 #include "engine_test_support.h"
+#include "platform/text/win1252_literal.h"
 
 namespace coding {
 namespace {
 
-using namespace std::string_view_literals;
+using platform::operator""_win1252;
 using Column = std::array<std::string, kSymbolCount>;
 
 // The symbols in rank order, i.e. in the order of the grid's rows 1 to 32.
@@ -71,18 +72,15 @@ struct CountCase {
   std::string_view counted;  // everything the counters must hold afterwards
 };
 
-// Laid out by hand: a literal is split where a hex escape meets a letter.
-// clang-format off
 const CountCase kCountCases[] = {
     {"FirstPositionsOnly", "", "GROESZE DREI", 5, "GROES"},
     {"NLargerThanText", "", "GROESZE DREI", 100, "GROESZE DREI"},
     {"NZeroFromZero", "", "GROESZE DREI", 0, ""},
     {"NZeroKeepsEarlierCounts", "A-B", "GROESZE DREI", 0, "A-B"},
     {"SecondTextAddsToFirst", "ES IST", "A, B: C. #", 10, "ES ISTA, B: C. #"},
-    {"CharactersWithoutSlotSkipped", "", "Ae\0\xC4" "7 "sv, 6, "A "},
+    {"CharactersWithoutSlotSkipped", "", "Ae\0Ä7 "_win1252, 6, "A "},
     {"EmptyText", "", "", 3, ""},
 };
-// clang-format on
 
 class CountSymbolsTest : public ::testing::TestWithParam<CountCase> {};
 

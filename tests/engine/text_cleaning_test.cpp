@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "engine_test_support.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/reference/cleaning.h"
 #include "tests/reference/symbols.h"
 
 namespace coding {
+
+using platform::operator""_win1252;
 namespace {
 
 using namespace std::string_view_literals;
@@ -21,8 +24,8 @@ using reference::CleanedFormOf;
 using testing::CleanRecord;
 using testing::RecordCleaning;
 
-// Inputs are Windows-1252 bytes: \xF6 is ö, \xDF ß, \xFC ü, \xC4 Ä, \xE9 é.
-// A hex escape runs on through hex-looking letters, hence the split literals.
+// Inputs are Windows-1252 bytes: "Größe"_win1252 is converted while
+// compiling.
 
 struct Shown {
   std::string_view text;
@@ -36,14 +39,15 @@ struct StepCase {
   std::vector<Shown> reports;  // every report, in order
 };
 
-// Laid out by hand: a literal is split where a hex escape meets a letter.
+// Laid out by hand: a case's reports run on in rows, where clang-format
+// would give each report a line of its own.
 // clang-format off
 const StepCase kStepCases[] = {
-    {"GroesseDrei", "Gr\xF6\xDF" "e 3!",
-     {{"Gr\xF6\xDF" "e 3!", 8}, {"GR\xF6\xDF" "e 3!", 8}, {"GROE\xDF" "e 3!", 9}, {"GROESZe 3!", 10},
+    {"GroesseDrei", "Größe 3!"_win1252,
+     {{"Größe 3!"_win1252, 8}, {"GRöße 3!"_win1252, 8}, {"GROEße 3!"_win1252, 9}, {"GROESZe 3!", 10},
       {"GROESZE 3!", 10}, {"GROESZE 3!", 10}, {"GROESZE DREI!", 13}, {"GROESZE DREI", 12}}},
     {"RemovalThenDigit", "a(5)", {{"A(5)", 4}, {"AFUENF)", 7}, {"AFUENF)", 7}, {"AFUENF", 6}}},
-    {"RemovalThenUmlaut", "(\xFC" "ber)",
+    {"RemovalThenUmlaut", "(über)"_win1252,
      {{"UEber)", 6}, {"UEber)", 6}, {"UEBer)", 6}, {"UEBEr)", 6}, {"UEBER)", 6}, {"UEBER", 5}}},
     {"OneLetter", "a", {{"A", 1}}},
     {"OneDigit", "7", {{"SIEBEN", 6}}},
@@ -51,17 +55,17 @@ const StepCase kStepCases[] = {
     {"DigitSlashDigit", "1/2", {{"EINS/2", 6}, {"EINSZWEI", 8}, {"EINSZWEI", 8}}},
     {"Percentage", "x=10%",
      {{"X=10%", 5}, {"XEINS0%", 7}, {"XEINS0%", 7}, {"XEINSNULL%", 10}, {"XEINSNULL", 9}}},
-    {"UmlautsBothCases", "\xC4\xD6\xDC \xE4\xF6\xFC",
-     {{"AE\xD6\xDC \xE4\xF6\xFC", 8}, {"AEOE\xDC \xE4\xF6\xFC", 9}, {"AEOEUE \xE4\xF6\xFC", 10},
-      {"AEOEUE \xE4\xF6\xFC", 10}, {"AEOEUE AE\xF6\xFC", 11}, {"AEOEUE AEOE\xFC", 12},
+    {"UmlautsBothCases", "ÄÖÜ äöü"_win1252,
+     {{"AEÖÜ äöü"_win1252, 8}, {"AEOEÜ äöü"_win1252, 9}, {"AEOEUE äöü"_win1252, 10},
+      {"AEOEUE äöü"_win1252, 10}, {"AEOEUE AEöü"_win1252, 11}, {"AEOEUE AEOEü"_win1252, 12},
       {"AEOEUE AEOEUE", 13}}},
-    {"CrLfLineBreak", "Zwei\r\nW\xF6rter.",
-     {{"Zwei\r\nW\xF6rter.", 13}, {"ZWei\r\nW\xF6rter.", 13}, {"ZWEi\r\nW\xF6rter.", 13},
-      {"ZWEI\r\nW\xF6rter.", 13}, {"ZWEI\nW\xF6rter.", 12}, {"ZWEIW\xF6rter.", 11},
-      {"ZWEIW\xF6rter.", 11}, {"ZWEIWOErter.", 12}, {"ZWEIWOERter.", 12}, {"ZWEIWOERTer.", 12},
+    {"CrLfLineBreak", "Zwei\r\nWörter."_win1252,
+     {{"Zwei\r\nWörter."_win1252, 13}, {"ZWei\r\nWörter."_win1252, 13}, {"ZWEi\r\nWörter."_win1252, 13},
+      {"ZWEI\r\nWörter."_win1252, 13}, {"ZWEI\nWörter."_win1252, 12}, {"ZWEIWörter."_win1252, 11},
+      {"ZWEIWörter."_win1252, 11}, {"ZWEIWOErter.", 12}, {"ZWEIWOERter.", 12}, {"ZWEIWOERTer.", 12},
       {"ZWEIWOERTEr.", 12}, {"ZWEIWOERTER.", 12}, {"ZWEIWOERTER.", 12}}},
-    {"AccentRemovedSpaceMovesUp", "Caf\xE9 2",
-     {{"Caf\xE9 2", 6}, {"CAf\xE9 2", 6}, {"CAF\xE9 2", 6}, {"CAF 2", 5}, {"CAF 2", 5}, {"CAF ZWEI", 8}}},
+    {"AccentRemovedSpaceMovesUp", "Café 2"_win1252,
+     {{"Café 2"_win1252, 6}, {"CAfé 2"_win1252, 6}, {"CAFé 2"_win1252, 6}, {"CAF 2", 5}, {"CAF 2", 5}, {"CAF ZWEI", 8}}},
 };
 // clang-format on
 
@@ -90,22 +94,19 @@ struct ResultCase {
   std::size_t steps;
 };
 
-// Laid out by hand: a literal is split where a hex escape meets a letter.
-// clang-format off
 const ResultCase kResultCases[] = {
-    {"Strasse", "Stra\xDF" "e", "STRASZE", 6},
-    {"Oel", "\xD6l", "OEL", 2},
+    {"Strasse", "Straße"_win1252, "STRASZE", 6},
+    {"Oel", "Öl"_win1252, "OEL", 2},
     {"DigitsOneByOne", "12", "EINSZWEI", 2},
     {"TabRemoved", "ab\tc", "ABC", 4},
     {"MarksKept", "a b#c:d-e,f.", "A B#C:D-E,F.", 12},
-    {"MarksRemoved", "a;b!c?d/e@f_g(h)i\"j\xFFk\x80l\xA0m", "ABCDEFGHIJKLM", 25},
+    {"MarksRemoved", "a;b!c?d/e@f_g(h)i\"jÿk€l\u00A0m"_win1252, "ABCDEFGHIJKLM", 25},
     {"BracketsAndQuotesRemoved", "[x]{y}<z>'\"", "XYZ", 11},
     {"AlreadyClean", "ES IST. KLAR, KURZ: A-B #", "ES IST. KLAR, KURZ: A-B #", 25},
     {"NulIsAnOrdinaryCharacter", "a\0b\0"sv, "AB", 4},
     {"OnlyRemovedCharacters", "\r\n\t\xA0", "", 4},
     {"RemovalsBeforeDigitAtEnd", "!!9", "NEUN", 3},
 };
-// clang-format on
 
 class CleanResultTest : public ::testing::TestWithParam<ResultCase> {};
 
@@ -240,8 +241,8 @@ std::vector<LimitCase> LimitCases() {
       {"NoCountWrapAt65536", Repeat(65536, 'a'), 65536, false},
       // The input itself is too long, although its cleaning only shrinks it.
       {"TooLongInputThatShrinks", Repeat(65535, '!'), 65534, false},
-      {"UmlautReachesLimit", Repeat(65532, 'a') + "\xE4", 65534, true},
-      {"UmlautPassesLimit", Repeat(65533, 'a') + "\xE4", 65535, false},
+      {"UmlautReachesLimit", Repeat(65532, 'a') + "ä"_win1252, 65534, true},
+      {"UmlautPassesLimit", Repeat(65533, 'a') + "ä"_win1252, 65535, false},
       // Every '7' grows by five: 10,922 of them give 65,532 characters.
       {"Sevens9362", Repeat(9362, '7'), 56172, true},
       {"MostSevens", Repeat(10922, '7'), 65532, true},

@@ -11,19 +11,22 @@
 #include <optional>
 #include <string>
 
+#include "platform/text/win1252_literal.h"
 #include "tests/reference/cleaning.h"
 #include "tests/reference/codes.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
+
+using platform::operator""_win1252;
 namespace {
 
 using namespace std::string_literals;
 
 const std::string kTooLong =
-    "Der Eingabetext ist zu lang: h\xF6"
-    "chstens 65534 Zeichen, auch nach dem Ausschreiben der "
-    "Ziffern und Umlaute!";
+    "Der Eingabetext ist zu lang: höchstens "
+    "65534 Zeichen, auch nach dem Ausschreiben der "
+    "Ziffern und Umlaute!"_win1252;
 const std::string kEmpty = "Die Eingabeseite darf nicht leer sein!";
 
 QString Repeat(const QString& text, int times) { return text.repeated(times); }
@@ -76,7 +79,7 @@ TEST_F(BadInputTest, PastedInputIsReadAsWindows1252AndCleanedOrRefused) {
       // A decomposed é and ä (letter + combining mark) read as the one
       // character each, so the ä is written out like a typed one.
       {"combining accents compose with their letters", QString::fromUtf16(u"e\u0301a\u0308"),
-       "\xE9\xE4", std::nullopt, "AE"},
+       "éä"_win1252, std::nullopt, "AE"},
       {"a combining mark without a composed form reads as '?'", QString::fromUtf16(u"1\u0301"),
        "1?", std::nullopt, "EINS"},
       {"the five unused bytes are removed", QString::fromUtf16(u"\u0081x\u008D\u008F\u0090\u009Dy"),
@@ -182,7 +185,7 @@ TEST_F(BadInputTest, ProgramTextSurvivesAUserEdit) {
   const Case cases[] = {
       {"NUL", "a\0b"s},
       {"the five unused bytes", "\x81\x8D\x8F\x90\x9D"},
-      {"euro sign and no-break space", "\x80\xA0"},
+      {"euro sign and no-break space", "€\u00A0"_win1252},
       {"line breaks", "a\r\n\r\nb"},
   };
   for (const Case& c : cases) {

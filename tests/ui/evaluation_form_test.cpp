@@ -17,9 +17,12 @@
 
 #include "platform/text/clipboard.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
+
+using platform::operator""_win1252;
 namespace {
 
 // «ES IST» by hand. Codes E 001, S 0010, space 000, I 0001, T 00001: 23
@@ -29,14 +32,14 @@ namespace {
 // then the two pairs, then S with the rest: S gets 1 bit, the others 3;
 // 2·1 + 4·3 = 14 bits. Canonical: S "0", then space, E, I, T "100" to "111".
 // (23 − 14) / 14 = 64.3 % longer.
-constexpr const char* kEsIstFigures[kFigureCount] = {
+constexpr std::string_view kEsIstFigures[kFigureCount] = {
     "6",
     "23",
     "3,83",
-    "48 Bit \x96 der Code braucht 47,9 % davon",
-    "30 Bit \x96 der Code braucht 76,7 % davon",
-    "2,25 Bit je Zeichen \x96 Untergrenze 13,5 Bit",
-    "14 Bit, 2,33 Bit je Zeichen \x96 der Code ist 64,3 % l\xE4nger",
+    "48 Bit – der Code braucht 47,9 % davon"_win1252,
+    "30 Bit – der Code braucht 76,7 % davon"_win1252,
+    "2,25 Bit je Zeichen – Untergrenze 13,5 Bit"_win1252,
+    "14 Bit, 2,33 Bit je Zeichen – der Code ist 64,3 % länger"_win1252,
 };
 
 // Counts in proportion to 2^-length of the table's codes (space and E 8
@@ -279,9 +282,8 @@ TEST_F(EvaluationFormTest, ShowsEsIstAsWorkedOutByHand) {
     }
   }
 
-  const char* const readability[kReadabilityCount] = {
-      "6 Zeichen gelesen \x96 stimmt \xFC"
-      "berein",
+  const std::string_view readability[kReadabilityCount] = {
+      "6 Zeichen gelesen – stimmt überein"_win1252,
       "68 Codepaare, in denen ein Code Anfang des anderen ist",
       "zweideutig ab Zeichen 1, Bit 1",
       "0010010000",
@@ -304,11 +306,9 @@ TEST_F(EvaluationFormTest, ATableShapedTextBeatsTheOptimalCodeAndSaysSo) {
   EXPECT_EQ(values[0], "66");
   EXPECT_EQ(values[1], "300");
   EXPECT_EQ(values[2], "4,55");
-  EXPECT_EQ(values[5], "4,59 Bit je Zeichen \x96 Untergrenze 302,9 Bit");
-  EXPECT_EQ(values[6], "304 Bit, 4,61 Bit je Zeichen \x96 der Code ist 1,3 % k\xFCrzer");
-  EXPECT_NE(platform::ToWin1252(evaluation.FiguresNote->text())
-                .find("nicht pr\xE4"
-                      "fixfrei"),
+  EXPECT_EQ(values[5], "4,59 Bit je Zeichen – Untergrenze 302,9 Bit"_win1252);
+  EXPECT_EQ(values[6], "304 Bit, 4,61 Bit je Zeichen – der Code ist 1,3 % kürzer"_win1252);
+  EXPECT_NE(platform::ToWin1252(evaluation.FiguresNote->text()).find("nicht präfixfrei"_win1252),
             std::string::npos);
 }
 
@@ -378,11 +378,11 @@ TEST_F(EvaluationFormTest, CopiesTheFiguresAndTheTableForASpreadsheet) {
       "Entropie: Untergrenze in Bit\t13,5\n"
       "Optimaler Code: Bits\t14\n"
       "Optimaler Code: Bit je Zeichen\t2,33\n"
-      "Optimaler Code: Code l\xE4nger in % (negativ: k\xFCrzer)\t64,3\n"
+      "Optimaler Code: Code länger in % (negativ: kürzer)\t64,3\n"
       "\n"
       "Zeichen\tAnzahl\tAnteil %\tRang Tabelle\tRang Text\tCode Tabelle\tOptimaler Code\n"
       "SPACE\t1\t16,7\t1\t2\t000\t100\n"
-      "E\t1\t16,7\t2\t3\t001\t101\n";
+      "E\t1\t16,7\t2\t3\t001\t101\n"_win1252;
   EXPECT_EQ(copied.substr(0, expected_start.size()), expected_start);
   std::istringstream lines(copied);
   std::vector<std::string> all;
@@ -399,7 +399,7 @@ TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
   const TEvaluationForm& evaluation = OpenWithCtrlI();
   const EvaluationTexts texts =
       FormatEvaluation(coding::Evaluate(state_.CleanedText, state_.CodeString));
-  auto check = [](QWidget* value, std::string_view label, const std::string& shown) {
+  auto check = [](QWidget* value, std::string_view label, std::string_view shown) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(value);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Name)), label);

@@ -8,8 +8,12 @@
 
 #include <string>
 
+#include "platform/text/win1252_literal.h"
+
 namespace ui {
 namespace {
+
+using platform::operator""_win1252;
 
 std::string Encoded(std::string_view text) {
   std::string code_string;
@@ -30,13 +34,14 @@ TEST(EvaluationTextsTest, OptimalCodeComparisonSaysLongerShorterOrEqual) {
     const char* name;
     std::uint64_t optimal_bits;
     double percent;
-    const char* expected;
+    std::string_view expected;
     bool note;
   } cases[] = {
-      {"longer", 14, 64.285714, "14 Bit, 2,33 Bit je Zeichen \x96 der Code ist 64,3 % l\xE4nger",
+      {"longer", 14, 64.285714, "14 Bit, 2,33 Bit je Zeichen – der Code ist 64,3 % länger"_win1252,
        false},
-      {"shorter", 25, -8.0, "25 Bit, 4,17 Bit je Zeichen \x96 der Code ist 8,0 % k\xFCrzer", true},
-      {"equal", 23, 0.0, "23 Bit, 3,83 Bit je Zeichen \x96 der Code ist gleich lang", false},
+      {"shorter", 25, -8.0, "25 Bit, 4,17 Bit je Zeichen – der Code ist 8,0 % kürzer"_win1252,
+       true},
+      {"equal", 23, 0.0, "23 Bit, 3,83 Bit je Zeichen – der Code ist gleich lang"_win1252, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -56,11 +61,9 @@ TEST(EvaluationTextsTest, GroupsLineNamesTheFirstDeparture) {
     const char* name;
     const char* cleaned;
     std::string code_string;
-    const char* expected;
+    std::string_view expected;
   } cases[] = {
-      {"whole text", "ES IST", Encoded("ES IST"),
-       "6 Zeichen gelesen \x96 stimmt \xFC"
-       "berein"},
+      {"whole text", "ES IST", Encoded("ES IST"), "6 Zeichen gelesen – stimmt überein"_win1252},
       {"fewer coded", "ES IST", Encoded("ES"),
        "weicht an Stelle 3 ab: Codesatz endet, bereinigt SPACE"},
       {"more coded", "ES", Encoded("ES IST"),
@@ -122,7 +125,7 @@ TEST(EvaluationTextsTest, ChartMarksEveryRiseAndScalesInRoundSteps) {
   EXPECT_EQ(texts.ChartTicks[4].Value, 40.0);
   EXPECT_NE(texts.ChartDescription.find("SPACE 16,7; E 16,7; N 0,0; I 16,7; S 33,3"),
             std::string::npos);
-  EXPECT_NE(texts.ChartDescription.find("H\xE4ufiger als das Zeichen links davon: I, S, T."),
+  EXPECT_NE(texts.ChartDescription.find("Häufiger als das Zeichen links davon: I, S, T."_win1252),
             std::string::npos);
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/application/application.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {
@@ -28,6 +29,8 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace ui::testing {
 namespace {
+
+using platform::operator""_win1252;
 
 class FailureTest : public FormTest {};
 
@@ -58,7 +61,7 @@ TEST_F(FailureTest, OutOfMemoryDuringGenerationIsReportedInGerman) {
   g_fail_allocations_over = 0;
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->Icon, QMessageBox::Critical);
-  EXPECT_EQ(box->Text, "Nicht gen\xFCgend Arbeitsspeicher f\xFCr diesen Vorgang.");
+  EXPECT_EQ(box->Text, "Nicht genügend Arbeitsspeicher für diesen Vorgang."_win1252);
   // The steps before the failure stay done; the window answers again.
   EXPECT_TRUE(form_->BitBtn5->Enabled());
   EXPECT_FALSE(form_->BitBtn2->Enabled());

@@ -12,11 +12,14 @@
 
 #include "engine/coding.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/message_box_answer.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
 namespace {
+
+using platform::operator""_win1252;
 
 class FocusTest : public FormTest {
  protected:
@@ -176,8 +179,7 @@ TEST_F(FocusTest, AfterEachRefusalAnsweredWithEnterTheWindowStaysAndTheKeysGoOn)
     ASSERT_EQ(Boxes().size(), boxes_before + 1);
     EXPECT_EQ(Boxes().back(), c.message);
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_EQ(Focus(), form_.get()) << "the focus must not land on \"Schlie\xDF"
-                                       "en\"";
+    EXPECT_EQ(Focus(), form_.get()) << "the focus must not land on \"Schließen\""_win1252;
     EXPECT_EQ(form_->Memo1->Text(), c.input);
 
     Key(Qt::Key_Return);  // the clean button is on again and is the default

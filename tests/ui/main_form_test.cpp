@@ -16,17 +16,20 @@
 #include <vector>
 
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/status_panel.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/sample_text.h"
 
 namespace ui::testing {
+
+using platform::operator""_win1252;
 namespace {
 
 class MainFormTest : public FormTest {};
 
 TEST_F(MainFormTest, WindowCaptionAndClientArea) {
-  EXPECT_EQ(form_->Caption(), "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  EXPECT_EQ(form_->Caption(), "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252);
   EXPECT_EQ(form_->width(), 1126);
   EXPECT_EQ(form_->height(), 618);
 }
@@ -55,11 +58,12 @@ struct Place {
   int width;
   int height;
   bool enabled;
-  const char* caption;  // Windows-1252, a button's with its '&'; none for a control without
+  // Windows-1252, a button's with its '&'; none for a control without.
+  std::optional<std::string_view> caption;
   Look look;
 };
 
-// Laid out by hand: a literal is split where a hex escape meets a letter.
+// Laid out by hand: one control a row, its values in columns.
 // clang-format off
 std::vector<Place> ExpectedPlaces() {
   const QColor maroon(128, 0, 0);
@@ -72,7 +76,7 @@ std::vector<Place> ExpectedPlaces() {
   const Look times13{"Times New Roman", 13, true, true, {}, {}};
   const Look courier16{"Courier New", 16, true, false, {}, {}};
   return {
-      {"Panel1", "TForm1", 16, 16, 1097, 569, true, nullptr, window},
+      {"Panel1", "TForm1", 16, 16, 1097, 569, true, std::nullopt, window},
       {"GroupBox1", "Panel1", 8, 56, 697, 369, true, "Ein- und Ausgabe Parameter", window},
       {"GroupBox2", "Panel1", 8, 432, 697, 129, true, "Ablaufsteuerung", window},
       {"GroupBox3", "Panel1", 720, 56, 345, 505, true, "Codierungstabelle berechnen", window},
@@ -86,28 +90,28 @@ std::vector<Place> ExpectedPlaces() {
       {"StaticText4", "Panel1", 984, 24, 0, 0, true, "22.6.2026 ",
        {"Times New Roman", 13, true, true, red, {}}},
       {"StaticText6", "GroupBox1", 8, 16, 0, 0, true,
-       "... zugelassen sind ausschlie\xDFlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)",
+       "... zugelassen sind ausschließlich Zeichen aus dem ANSI-Codesaatz (ASCII 255)"_win1252,
        {"Times New Roman", 13, true, true, red, {}}},
       {"StaticText8", "GroupBox1", 464, 16, 0, 0, true, "bereinigte Zeichenzahl",
        {"Times New Roman", 13, true, true, green, {}}},
-      {"Edit1", "GroupBox1", 608, 16, 81, 21, false, nullptr, window},
-      {"Memo1", "GroupBox1", 8, 48, 681, 137, true, nullptr,
+      {"Edit1", "GroupBox1", 608, 16, 81, 21, false, std::nullopt, window},
+      {"Memo1", "GroupBox1", 8, 48, 681, 137, true, std::nullopt,
        {"Courier New", 16, true, false, yellow, navy}},
-      {"BitBtn3", "GroupBox1", 8, 192, 193, 25, true, "Eingabetext l\xF6schen", window},
+      {"BitBtn3", "GroupBox1", 8, 192, 193, 25, true, "Eingabetext löschen"_win1252, window},
       {"BitBtn4", "GroupBox1", 216, 192, 193, 25, true, "Eingabetext bereigen", window},
       {"StaticText7", "GroupBox1", 424, 200, 0, 0, true,
        "bereinigter Zeichensatz: A bis Z sowie  Space , . : - #", window},
-      {"Memo2", "GroupBox1", 8, 224, 673, 137, true, nullptr,
+      {"Memo2", "GroupBox1", 8, 224, 673, 137, true, std::nullopt,
        {"Courier New", 16, true, false, white, green}},
       {"BitBtn2", "GroupBox2", 8, 24, 193, 25, false, "Codesatz generieren", window},
       {"BitBtn6", "GroupBox2", 216, 24, 193, 25, false, "&Wiederholen", window},
       {"StaticText9", "GroupBox2", 472, 24, 0, 0, true, "Anzahl der Ausgabe-Bits:", window},
-      {"Edit2", "GroupBox2", 608, 24, 73, 26, false, nullptr, courier16},
+      {"Edit2", "GroupBox2", 608, 24, 73, 26, false, std::nullopt, courier16},
       {"BitBtn5", "GroupBox2", 8, 56, 193, 25, false, "Blocksatz schalten", window},
-      {"BitBtn1", "GroupBox2", 8, 88, 193, 25, true, "S&chlie\xDF" "en", window},
-      {"StringGrid1", "GroupBox3", 8, 32, 321, 457, true, nullptr,
+      {"BitBtn1", "GroupBox2", 8, 88, 193, 25, true, "S&chließen"_win1252, window},
+      {"StringGrid1", "GroupBox3", 8, 32, 321, 457, true, std::nullopt,
        {"Courier New", 19, true, false, {}, {}}},
-      {"StatusBar1", "TForm1", 0, 599, 1126, 19, true, nullptr, window},
+      {"StatusBar1", "TForm1", 0, 599, 1126, 19, true, std::nullopt, window},
   };
 }
 // clang-format on
@@ -174,7 +178,7 @@ TEST_F(MainFormTest, ControlsSitAtTheirPlacesWithTheirCaptionsAndLooks) {
     }
     EXPECT_EQ(control.isEnabled(), c.enabled);
     EXPECT_EQ(CaptionOf(control),
-              c.caption == nullptr ? std::nullopt : std::optional<std::string>(c.caption));
+              c.caption ? std::optional<std::string>(*c.caption) : std::nullopt);
     if (const auto* button = dynamic_cast<const platform::TBitBtn*>(&control)) {
       EXPECT_FALSE(button->icon().isNull());
     }
@@ -202,7 +206,7 @@ TEST_F(MainFormTest, GridListsTheCodeTableWithAnEmptyCountColumn) {
   EXPECT_EQ(grid.Cell(0, 0), "Index");
   EXPECT_EQ(grid.Cell(1, 0), "Zeichen");
   EXPECT_EQ(grid.Cell(2, 0), "Anzahl");
-  EXPECT_EQ(grid.Cell(3, 0), "Bin\xE4r");
+  EXPECT_EQ(grid.Cell(3, 0), "Binär"_win1252);
   for (unsigned rank = 1; rank <= coding::kSymbolCount; ++rank) {
     const int row = static_cast<int>(rank);
     const coding::CodeEntry& entry = coding::EntryByRank(rank);

@@ -9,19 +9,20 @@
 #include <QTest>
 #include <string>
 
+#include "platform/text/win1252_literal.h"
 #include "tests/support/message_box_answer.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
 namespace {
 
+using platform::operator""_win1252;
+
 const std::string kInputTooLong =
-    "Der Eingabetext ist zu lang: h\xF6"
-    "chstens 65534 Zeichen, auch nach dem Ausschreiben der "
-    "Ziffern und Umlaute!";
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der "
+    "Ziffern und Umlaute!"_win1252;
 const std::string kOutputTooLong =
-    "Der eingef\xFCgte Text ist zu lang: das Ausgabefeld fasst h\xF6"
-    "chstens 458738 Zeichen!";
+    "Der eingefügte Text ist zu lang: das Ausgabefeld fasst höchstens 458738 Zeichen!"_win1252;
 
 class PasteLimitTest : public FormTest {
  protected:

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/controls/announcement.h"
+#include "tests/support/utf8.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
@@ -30,11 +31,11 @@ TEST_F(ScreenReaderTest, WindowIsAFrameWithTheExactCaptionAndTheCornerCellIsName
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name).toStdString(),
-            "Tavik-Codierung Häufigkeit reduziertem Zeichensatz ");
+            test_support::Utf8(u8"Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
   QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form_->StringGrid1);
   EXPECT_EQ(grid->text(QAccessible::Name), "Codierungstabelle");
   EXPECT_EQ(grid->child(0)->text(QAccessible::Name), "Index");
-  EXPECT_EQ(grid->child(3)->text(QAccessible::Name).toStdString(), "Binär");
+  EXPECT_EQ(grid->child(3)->text(QAccessible::Name).toStdString(), test_support::Utf8(u8"Binär"));
 }
 
 TEST_F(ScreenReaderTest, EachCommandTellsItsResultAsTheWindowShowsIt) {
@@ -49,15 +50,15 @@ TEST_F(ScreenReaderTest, EachCommandTellsItsResultAsTheWindowShowsIt) {
   Press(form_->BitBtn5);
   EXPECT_EQ(Told(), "Ausgabe in Code-Gruppen");
   Press(form_->BitBtn6);
-  EXPECT_EQ(Told(), "Alles zurückgesetzt");
+  EXPECT_EQ(Told(), test_support::Utf8(u8"Alles zurückgesetzt"));
   SetInput("x");
   Press(form_->BitBtn3);
-  EXPECT_EQ(Told(), "Eingabetext gelöscht");
+  EXPECT_EQ(Told(), test_support::Utf8(u8"Eingabetext gelöscht"));
 
   // A refused input is told by its box alone; a generate after it has
   // nothing to encode and says so.
   ASSERT_TRUE(Clean().has_value());
-  EXPECT_EQ(Told(), "Eingabetext gelöscht");
+  EXPECT_EQ(Told(), test_support::Utf8(u8"Eingabetext gelöscht"));
   Press(form_->BitBtn2);
   EXPECT_EQ(Told(), "Nichts zu codieren");
 }
@@ -68,7 +69,7 @@ TEST_F(ScreenReaderTest, TellingChangesNothingOnScreen) {
   const QImage before = form_->grab().toImage();
   Press(form_->BitBtn3);  // clears an input that is empty already
   Flush();
-  ASSERT_EQ(Told(), "Eingabetext gelöscht");
+  ASSERT_EQ(Told(), test_support::Utf8(u8"Eingabetext gelöscht"));
   EXPECT_EQ(form_->grab().toImage(), before);
 }
 

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "platform/text/win1252.h"
+#include "tests/support/status_panel.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/random_action.h"
-#include "tests/support/status_panel.h"
 
 namespace ui::testing {
 namespace {
@@ -147,8 +147,10 @@ void CompareWidgets(TForm1& form, const ModelWindow& want, std::ostream& out) {
   field("Memo2", want.memo2, WidgetText(*form.Memo2));
   field("Edit1", want.edit1, platform::ToWin1252(form.Edit1->QLineEdit::text()));
   field("Edit2", want.edit2, platform::ToWin1252(form.Edit2->QLineEdit::text()));
-  field("panel 1", want.panel1, platform::ToWin1252(test_support::StatusPanel(*form.StatusBar1, 1)->text()));
-  field("panel 3", want.panel3, platform::ToWin1252(test_support::StatusPanel(*form.StatusBar1, 3)->text()));
+  field("panel 1", want.panel1,
+        platform::ToWin1252(test_support::StatusPanel(*form.StatusBar1, 1)->text()));
+  field("panel 3", want.panel3,
+        platform::ToWin1252(test_support::StatusPanel(*form.StatusBar1, 3)->text()));
   field("BitBtn5", want.layout_caption, platform::ToWin1252(form.BitBtn5->QPushButton::text()));
 }
 

@@ -12,19 +12,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/win1252_literal.h"
 #include "tests/reference/cleaning.h"
 #include "tests/reference/symbols.h"
 
 namespace ui::testing {
+
+using platform::operator""_win1252;
 
 inline constexpr std::size_t kModelSymbolCount = reference::kSymbolCount;
 inline constexpr std::string_view kModelGroupedCaption = "Blocksatz schalten";
 inline constexpr std::string_view kModelBlockCaption = "Code-Gruppen schalten";
 inline constexpr std::string_view kModelEmptyMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kModelTooLongMessage =
-    "Der Eingabetext ist zu lang: h\xF6"
-    "chstens 65534 Zeichen, auch nach dem Ausschreiben "
-    "der Ziffern und Umlaute!";
+    "Der Eingabetext ist zu lang: höchstens "
+    "65534 Zeichen, auch nach dem Ausschreiben "
+    "der Ziffern und Umlaute!"_win1252;
 
 // A paste is declined when it would leave a memo longer than its bound (and
 // longer than before): the input memo's is the length limit, the output
@@ -32,8 +35,8 @@ inline constexpr std::string_view kModelTooLongMessage =
 inline constexpr std::uint64_t kModelInputPasteBound = reference::kLengthLimit;
 inline constexpr std::uint64_t kModelOutputPasteBound = 65534 * 7;
 inline constexpr std::string_view kModelOutputTooLongMessage =
-    "Der eingef\xFCgte Text ist zu lang: das Ausgabefeld fasst h\xF6"
-    "chstens 458738 Zeichen!";
+    "Der eingefügte Text ist zu lang: das Ausgabefeld fasst höchstens "
+    "458738 Zeichen!"_win1252;
 
 // The buttons the workflow enables and disables, in the order of
 // VisibleState::Enabled.

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/win1252_literal.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
 namespace {
 
+using platform::operator""_win1252;
 using coding::kBlockCaption;
 using coding::kGroupedCaption;
 
@@ -36,9 +38,7 @@ class WorkflowTest : public FormTest {};
 TEST_F(WorkflowTest, CleaningShowsEveryStepLengthInBothDisplays) {
   QSignalSpy edit_lengths(form_->Edit1, &platform::TEdit::Changed);
   QSignalSpy panel_lengths(form_->StatusBar1, &platform::TStatusBar::PanelChanged);
-  SetInput(
-      "Gr\xF6\xDF"
-      "e 3!");
+  SetInput("Größe 3!"_win1252);
   EXPECT_FALSE(Clean().has_value());
 
   // Step 2 keeps the length 8 and step 5 and 6 keep 10: a display is written
@@ -52,9 +52,7 @@ TEST_F(WorkflowTest, CleaningShowsEveryStepLengthInBothDisplays) {
 }
 
 TEST_F(WorkflowTest, CleanCountsSymbolsIntoTheAnzahlColumnInRankOrder) {
-  SetInput(
-      "Gr\xF6\xDF"
-      "e 3!");
+  SetInput("Größe 3!"_win1252);
   Clean();
   auto expected = Column("0");
   for (const auto& [rank, count] : std::vector<std::pair<int, const char*>>{{1, "1"},
@@ -132,8 +130,8 @@ TEST_F(WorkflowTest, AttentionBoxIsBracketedByTheTopMostCalls) {
       {"too long input",
        std::string(65535, 'x'),
        {"NormalizeTopMosts",
-        "MessageBox Achtung: Der Eingabetext ist zu lang: h\xF6"
-        "chstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute! (0)",
+        "MessageBox Achtung: Der Eingabetext ist zu lang: höchstens "
+        "65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute! (0)"_win1252,
         "RestoreTopMosts"}},
       {"text", "a", {}},
   };
@@ -295,9 +293,8 @@ TEST_F(WorkflowTest, OverlongInputIsRefusedBeforeCleaning) {
     bool refused;
   };
   const std::string too_long =
-      "Der Eingabetext ist zu lang: h\xF6"
-      "chstens 65534 Zeichen, auch nach dem Ausschreiben der "
-      "Ziffern und Umlaute!";
+      "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der "
+      "Ziffern und Umlaute!"_win1252;
   const Case cases[] = {
       {"65534 letters", std::string(65534, 'x'), false},
       {"65535 letters", std::string(65535, 'x'), true},

@@ -7,6 +7,7 @@
 #include <QAccessible>
 
 #include "platform/controls/form.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/accessible_interface.h"
 
 namespace platform {
@@ -16,11 +17,11 @@ using test_support::Accessible;
 
 TEST(AccessibilityTest, FormIsAWindowNamedByItsCaption) {
   TForm form;
-  form.SetCaption("Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  form.SetCaption("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252);
   QAccessibleInterface* iface = Accessible(&form);
   EXPECT_EQ(iface->role(), QAccessible::Window);
   EXPECT_EQ(iface->text(QAccessible::Name),
-            QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
+            QStringLiteral("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
   form.SetCaption("Anders");
   EXPECT_EQ(iface->text(QAccessible::Name), "Anders");
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/controls/string_grid.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/accessible_interface.h"
 #include "tests/support/active_window.h"
 
@@ -21,7 +22,7 @@ class GridAccessibilityTest : public ::testing::Test {
  protected:
   GridAccessibilityTest() {
     grid_.SetBounds(0, 0, 321, 457);
-    const char* heads[] = {"Index", "Zeichen", "Anzahl", "Bin\xE4r"};
+    const std::string_view heads[] = {"Index", "Zeichen", "Anzahl", "Binär"_win1252};
     for (int col = 0; col < 4; ++col) grid_.SetCell(col, 0, heads[col]);
     for (int row = 1; row < 33; ++row) {
       grid_.SetCell(0, row, std::to_string(row));
@@ -52,23 +53,23 @@ TEST_F(GridAccessibilityTest, EveryCellOfTheWholeGridIsAChildNamedByItsText) {
 
   const struct {
     int index;
-    const char* name;  // UTF-8
+    const char16_t* name;
     QAccessible::Role role;
   } kCells[] = {
-      {1, "Zeichen", QAccessible::ColumnHeader},
-      {3, "Binär", QAccessible::ColumnHeader},
-      {4, "1", QAccessible::RowHeader},
-      {5, "Z1", QAccessible::Cell},
-      {6, "", QAccessible::Cell},
-      {7, "C1", QAccessible::Cell},
-      {4 * 32, "32", QAccessible::RowHeader},
-      {4 * 32 + 3, "C32", QAccessible::Cell},
+      {1, u"Zeichen", QAccessible::ColumnHeader},
+      {3, u"Binär", QAccessible::ColumnHeader},
+      {4, u"1", QAccessible::RowHeader},
+      {5, u"Z1", QAccessible::Cell},
+      {6, u"", QAccessible::Cell},
+      {7, u"C1", QAccessible::Cell},
+      {4 * 32, u"32", QAccessible::RowHeader},
+      {4 * 32 + 3, u"C32", QAccessible::Cell},
   };
   for (const auto& c : kCells) {
     SCOPED_TRACE(c.index);
     QAccessibleInterface* cell = table_->child(c.index);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.name));
+    EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf16(c.name));
     EXPECT_EQ(cell->role(), c.role);
     EXPECT_EQ(table_->indexOfChild(cell), c.index);
     EXPECT_EQ(table_->child(c.index), cell) << "the same interface each time";
@@ -94,7 +95,7 @@ TEST_F(GridAccessibilityTest, TableInterfaceCountsTheCellsBelowAndRightOfTheFixe
   EXPECT_EQ(cell_table->columnIndex(), 2);
   ASSERT_EQ(cell_table->columnHeaderCells().size(), 1);
   EXPECT_EQ(cell_table->columnHeaderCells().front()->text(QAccessible::Name),
-            QString::fromUtf8("Binär"));
+            QStringLiteral("Binär"));
   EXPECT_EQ(cell_table->rowHeaderCells().front()->text(QAccessible::Name), "1");
 
   // Selecting with the keyboard shows in the interface: the current cell is

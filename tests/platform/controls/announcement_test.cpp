@@ -7,6 +7,7 @@
 #include <QAccessible>
 
 #include "platform/controls/status_bar.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/accessible_interface.h"
 #include "tests/support/active_window.h"
 
@@ -32,10 +33,8 @@ TEST(AnnouncementTest, ANotificationNamedByTheLastMessage) {
   EXPECT_EQ(place->size(), QSize(0, 0)) << "nothing of it on screen";
   EXPECT_EQ(Accessible(&bar)->indexOfChild(iface) >= 0, true);
 
-  bar.Announce(
-      "Alles zur\xFC"
-      "ckgesetzt");
-  EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Alles zurückgesetzt"));
+  bar.Announce("Alles zurückgesetzt"_win1252);
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Alles zurückgesetzt"));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <stdexcept>
 
 #include "platform/controls/form.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/utf8.h"
 
 namespace platform {
 namespace {
@@ -19,27 +21,27 @@ namespace {
 TEST(BitBtnKindTest, KindGivesCaptionMnemonicAndPictureUnlessTheButtonHasItsOwnCaption) {
   const struct {
     TBitBtnKind kind;
-    const char* own_caption;  // Windows-1252
-    const char* shown;        // UTF-8, with the '&'
-    Qt::Key mnemonic;         // with Alt; 0 for none
+    std::string_view own_caption;  // Windows-1252
+    const char8_t* shown;          // UTF-8, with the '&'
+    Qt::Key mnemonic;              // with Alt; 0 for none
   } kCases[] = {
-      {TBitBtnKind::bkRetry, "", "&Wiederholen", Qt::Key_W},
-      {TBitBtnKind::bkClose, "", "S&chließen", Qt::Key_C},
-      {TBitBtnKind::bkOK, "", "OK", Qt::Key(0)},
-      {TBitBtnKind::bkCancel, "", "Abbrechen", Qt::Key(0)},
-      {TBitBtnKind::bkIgnore, "", "&Ignorieren", Qt::Key_I},
-      {TBitBtnKind::bkOK, "Eingabetext bereigen", "Eingabetext bereigen", Qt::Key(0)},
-      {TBitBtnKind::bkCancel, "Eingabetext l\xF6schen", "Eingabetext löschen", Qt::Key(0)},
-      {TBitBtnKind::bkIgnore, "Code-Gruppen schalten", "Code-Gruppen schalten", Qt::Key(0)},
-      {TBitBtnKind::bkRetry, "Ja && &nein", "Ja && &nein", Qt::Key_N},
-      {TBitBtnKind::bkOK, "&\xE4ndern", "&ändern", Qt::Key_Adiaeresis},
+      {TBitBtnKind::bkRetry, "", u8"&Wiederholen", Qt::Key_W},
+      {TBitBtnKind::bkClose, "", u8"S&chließen", Qt::Key_C},
+      {TBitBtnKind::bkOK, "", u8"OK", Qt::Key(0)},
+      {TBitBtnKind::bkCancel, "", u8"Abbrechen", Qt::Key(0)},
+      {TBitBtnKind::bkIgnore, "", u8"&Ignorieren", Qt::Key_I},
+      {TBitBtnKind::bkOK, "Eingabetext bereigen", u8"Eingabetext bereigen", Qt::Key(0)},
+      {TBitBtnKind::bkCancel, "Eingabetext löschen"_win1252, u8"Eingabetext löschen", Qt::Key(0)},
+      {TBitBtnKind::bkIgnore, "Code-Gruppen schalten", u8"Code-Gruppen schalten", Qt::Key(0)},
+      {TBitBtnKind::bkRetry, "Ja && &nein", u8"Ja && &nein", Qt::Key_N},
+      {TBitBtnKind::bkOK, "&ändern"_win1252, u8"&ändern", Qt::Key_Adiaeresis},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.shown);
+    SCOPED_TRACE(test_support::Utf8(c.shown));
     TBitBtn button(nullptr);
     button.SetKind(c.kind);
     button.SetCaption(c.own_caption);
-    EXPECT_EQ(button.text().toStdString(), c.shown);
+    EXPECT_EQ(button.text().toStdString(), test_support::Utf8(c.shown));
     EXPECT_EQ(button.Mnemonic(),
               c.mnemonic == 0 ? QKeySequence() : QKeySequence(Qt::AltModifier | c.mnemonic));
     EXPECT_EQ(button.icon().pixmap(18, 18).size(), QSize(18, 18));
@@ -116,12 +118,12 @@ TEST_F(BitBtnTest, FailureInOnClickIsShownInAGermanErrorBoxAndTheProgramGoesOn) 
   const struct {
     const char* name;
     std::function<void()> fail;
-    const char* message;
+    const char8_t* message;  // UTF-8
   } kCases[] = {
       {"standard failure", [] { throw std::runtime_error("kaputt"); },
-       "Ein unerwarteter Fehler ist aufgetreten: kaputt"},
+       u8"Ein unerwarteter Fehler ist aufgetreten: kaputt"},
       {"out of memory", [] { throw std::bad_alloc(); },
-       "Nicht genügend Arbeitsspeicher für diesen Vorgang."},
+       u8"Nicht genügend Arbeitsspeicher für diesen Vorgang."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -135,7 +137,7 @@ TEST_F(BitBtnTest, FailureInOnClickIsShownInAGermanErrorBoxAndTheProgramGoesOn) 
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->title, "platform_tests");
     EXPECT_EQ(seen->icon, QMessageBox::Critical);
-    EXPECT_EQ(seen->text, c.message);
+    EXPECT_EQ(seen->text, test_support::Utf8(c.message));
     EXPECT_EQ(seen->buttons, std::vector<std::string>{"OK"});
 
     button_.OnClick = [this] { ++clicks_; };

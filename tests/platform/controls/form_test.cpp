@@ -19,6 +19,7 @@
 #include "platform/controls/memo.h"
 #include "platform/controls/status_bar.h"
 #include "platform/controls/string_grid.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
 
@@ -27,11 +28,11 @@ namespace {
 
 TEST(FormTest, CaptionAndPlacement) {
   TForm form;
-  form.SetCaption("Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  form.SetCaption("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252);
   form.SetPlacement(254, 116, 1126, 618);
-  EXPECT_EQ(form.Caption(), "Tavik-Codierung H\xE4ufigkeit reduziertem Zeichensatz ");
+  EXPECT_EQ(form.Caption(), "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252);
   EXPECT_EQ(form.windowTitle(),
-            QString::fromUtf8("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
+            QStringLiteral("Tavik-Codierung Häufigkeit reduziertem Zeichensatz "));
   EXPECT_EQ(form.pos(), QPoint(254, 116));
   EXPECT_EQ(form.size(), QSize(1126, 618));
 }
@@ -69,9 +70,9 @@ class FormKeyboardTest : public ::testing::Test {
     const struct {
       TBitBtn* button;
       TBitBtnKind kind;
-      const char* caption;
+      std::string_view caption;
     } kButtons[] = {
-        {&cancel_, TBitBtnKind::bkCancel, "Eingabetext l\xF6schen"},
+        {&cancel_, TBitBtnKind::bkCancel, "Eingabetext löschen"_win1252},
         {&first_ok_, TBitBtnKind::bkOK, "Eingabetext bereigen"},
         {&second_ok_, TBitBtnKind::bkOK, "Codesatz generieren"},
         {&retry_, TBitBtnKind::bkRetry, ""},

@@ -24,6 +24,7 @@
 #include "platform/text/memo_paragraphs.h"
 #include "platform/text/memo_wrap.h"
 #include "platform/text/win1252.h"
+#include "platform/text/win1252_literal.h"
 
 namespace platform {
 namespace {
@@ -71,16 +72,10 @@ TEST_F(MemoTest, EnterTypedByTheUserReadsAsCrLf) {
 }
 
 TEST_F(MemoTest, NoBreakSpaceAndUmlautsSurviveAReadFromTheWidget) {
-  ShowInWidget(
-      "Gr\xF6\xDF"
-      "e\xA0"
-      "3");
+  ShowInWidget("Größe\u00A03"_win1252);
   MoveCursorTo(7);
   QTest::keyClick(&memo_, Qt::Key_Exclam, Qt::NoModifier);  // forces a re-read
-  EXPECT_EQ(memo_.Text(),
-            "Gr\xF6\xDF"
-            "e\xA0"
-            "3!");
+  EXPECT_EQ(memo_.Text(), "Größe\u00A03!"_win1252);
 }
 
 TEST_F(MemoTest, ProgramWritesReachTheWidgetOnlyWhenTheEventLoopRuns) {
@@ -100,26 +95,21 @@ TEST_F(MemoTest, ProgramWritesReachTheWidgetOnlyWhenTheEventLoopRuns) {
 }
 
 TEST_F(MemoTest, ChangeOverloadGivesTheSameTextAsAFullWrite) {
-  const std::string base =
-      "GR\xD6\xDF"
-      "E 3!";
-  // Laid out by hand: a literal is split where a hex escape meets a letter.
-  // clang-format off
+  const std::string base = "GRÖßE 3!"_win1252;
   const struct {
     const char* name;
     std::string text;
     TextChange change;
   } kCases[] = {
-      {"replace one by two", "GROE\xDF" "E 3!", {2, 1, 2}},
-      {"replace two by one", "GR\xD6" "E 3!", {3, 2, 1}},
-      {"insert at the start", ">GR\xD6\xDF" "E 3!", {0, 0, 1}},
-      {"remove at the end", "GR\xD6\xDF" "E 3", {7, 1, 0}},
-      {"grow in the middle", "GR\xD6\xDF" "E DREI!", {6, 1, 4}},
+      {"replace one by two", "GROEßE 3!"_win1252, {2, 1, 2}},
+      {"replace two by one", "GRÖE 3!"_win1252, {3, 2, 1}},
+      {"insert at the start", ">GRÖßE 3!"_win1252, {0, 0, 1}},
+      {"remove at the end", "GRÖßE 3"_win1252, {7, 1, 0}},
+      {"grow in the middle", "GRÖßE DREI!"_win1252, {6, 1, 4}},
       {"same character again", base, {1, 1, 1}},
       {"everything removed", "", {0, 8, 0}},
       {"the rest from the middle", "GR12", {2, TextChange::kRest, 2}},
   };
-  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     TMemo spliced(nullptr);
@@ -206,7 +196,7 @@ TEST_F(MemoTest, EveryKindOfEditLeavesTheWrapModeOfTheRule) {
   EXPECT_EQ(memo_.wordWrapMode(), kAnywhere) << "redo";
   EXPECT_EQ(memo_.Text(), half + "0" + half);
 
-  QGuiApplication::clipboard()->setText("kurze W\u00F6rter");
+  QGuiApplication::clipboard()->setText(QStringLiteral("kurze Wörter"));
   QTest::keyClick(&memo_, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&memo_, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(memo_.wordWrapMode(), kWords) << "a paste over everything";
@@ -216,18 +206,18 @@ TEST_F(MemoTest, EveryKindOfEditLeavesTheWrapModeOfTheRule) {
   QTest::keyClick(&memo_, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(memo_.wordWrapMode(), kAnywhere) << "a long run pasted at the end";
 
-  MoveCursorTo(static_cast<int>(std::string("kurze W\xF6rter").size()) + 6000);
+  MoveCursorTo(static_cast<int>(std::string("kurze Wörter"_win1252).size()) + 6000);
   QTest::keyClick(&memo_, Qt::Key_Return);
   EXPECT_EQ(memo_.wordWrapMode(), kWords) << "a line break splits the run";
   QTest::keyClick(&memo_, Qt::Key_Backspace);
   EXPECT_EQ(memo_.wordWrapMode(), kAnywhere) << "the paragraphs joined again";
-  EXPECT_EQ(memo_.Text(), "kurze W\xF6rter" + std::string(12000, 'x'));
+  EXPECT_EQ(memo_.Text(), "kurze Wörter"_win1252 + std::string(12000, 'x'));
 }
 
 // The rule is applied while Qt signals a change, before Qt lays it out: a
 // long run is never laid out with word wrap, not even once.
 TEST_F(MemoTest, WrapModeIsChosenBeforeQtLaysTheChangeOut) {
-  ShowInWidget("Ein paar W\xF6rter");
+  ShowInWidget("Ein paar Wörter"_win1252);
   std::vector<QTextOption::WrapMode> modes_seen;
   QObject::connect(memo_.document(), &QTextDocument::contentsChange,
                    [this, &modes_seen] { modes_seen.push_back(memo_.wordWrapMode()); });
@@ -246,7 +236,8 @@ TEST_F(MemoTest, WrapModeAgreesWithAFullCountAfterRandomEdits) {
   const auto below = [&random](int n) {
     return static_cast<int>(random() % static_cast<unsigned>(n));
   };
-  const QString pieces[] = {"Wort ", " ", "\n", "\t", QString(u'\u2028'), "a\u00A0b"};
+  const QString pieces[] = {
+      "Wort ", " ", "\n", "\t", QString(u'\u2028'), QStringLiteral("a\u00A0b")};
   for (int step = 0; step < 400; ++step) {
     QTextCursor cursor(memo_.document());
     const int length = memo_.document()->characterCount() - 1;
@@ -333,7 +324,7 @@ TEST_F(MemoTest, ContextMenuIsGerman) {
   QStringList texts;
   for (const QAction* action : menu->actions()) texts << action->text().section(u'\t', 0, 0);
   EXPECT_TRUE(texts.contains("&Kopieren")) << texts.join('|').toStdString();
-  EXPECT_TRUE(texts.contains(QString::fromUtf8("Einf&ügen"))) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Einf&ügen"))) << texts.join('|').toStdString();
 }
 
 }  // namespace
@@ -381,7 +372,7 @@ class MemoPasteTest : public ::testing::Test {
       default: {
         const std::unique_ptr<QMenu> menu(memo_.createStandardContextMenu());
         for (QAction* action : menu->actions()) {
-          if (action->text().startsWith(QString::fromUtf8("Einf&ügen"))) action->trigger();
+          if (action->text().startsWith(QStringLiteral("Einf&ügen"))) action->trigger();
         }
       }
     }
@@ -431,7 +422,7 @@ TEST_F(MemoPasteTest, PasteIsTakenUpToTheLimitAndDeclinedBeyond) {
       {"a replaced selection not room enough", "abcdef", 2, 6, "vwxyz", 6, std::nullopt},
       {"a shorter text over the limit is taken", "abcdefghij", 0, 8, "xy", 5, "xyij"},
       {"a longer text over the limit is not", "abcdefghij", 10, 10, "k", 5, std::nullopt},
-      {"a composed umlaut counts one", "", 0, 0, QString::fromUtf16(u"a\u0308"), 1, "\xE4"},
+      {"a composed umlaut counts one", "", 0, 0, QString::fromUtf16(u"a\u0308"), 1, "ä"_win1252},
       {"an emoji counts one", "", 0, 0, QString::fromUtf16(u"\U0001F600"), 1, "?"},
   };
   for (const auto& c : kCases) {
@@ -485,9 +476,9 @@ TEST_F(MemoPasteTest, EveryPathTakesAPasteWithinTheLimit) {
     memo_.SetPasteLimit(12);
     Show("");
     declined_ = 0;
-    Paste("W\u00F6rter\nneu", by);
+    Paste(QStringLiteral("Wörter\nneu"), by);
     QCoreApplication::processEvents();
-    EXPECT_EQ(memo_.Text(), "W\xF6rter\r\nneu");
+    EXPECT_EQ(memo_.Text(), "Wörter\r\nneu"_win1252);
     EXPECT_EQ(declined_, 0);
     EXPECT_TRUE(memo_.document()->isUndoAvailable());
   }

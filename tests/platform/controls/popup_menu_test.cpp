@@ -14,8 +14,10 @@
 #include "platform/controls/failure.h"
 #include "platform/controls/form.h"
 #include "platform/controls/string_grid.h"
+#include "platform/text/win1252_literal.h"
 #include "tests/support/active_window.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/utf8.h"
 
 namespace platform {
 namespace {
@@ -132,11 +134,11 @@ TEST_F(PopupMenuTest, OnPopupDecidesTheItemsAndADisabledItemDoesNothing) {
 }
 
 TEST_F(PopupMenuTest, AFailingOnPopupIsShownAndTheMenuStaysShut) {
-  menu_->OnPopup = [] { throw Failure("Kein Men\xFC."); };
+  menu_->OnPopup = [] { throw Failure("Kein Menü."_win1252); };
   auto seen = test_support::AnswerNextMessageBox();
   QTest::keyClick(grid_, Qt::Key_Menu);
   EXPECT_TRUE(seen->shown);
-  EXPECT_EQ(seen->text, "Kein Men\xC3\xBC.");
+  EXPECT_EQ(seen->text, test_support::Utf8(u8"Kein Menü."));
   EXPECT_EQ(OpenMenu(), nullptr);
 }
 

@@ -1,7 +1,6 @@
 // The status bar: panel texts stored at once and shown when the event loop
 // runs, and the panels at the places their widths give.
 #include "platform/controls/status_bar.h"
-#include "tests/support/status_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include <QRect>
 #include <QSizeGrip>
 #include <QWidget>
+
+#include "tests/support/status_panel.h"
 
 namespace platform {
 namespace {
@@ -76,7 +77,8 @@ TEST(StatusBarPlacementTest, PanelsSitWhereTheWidthsPutThemAndTheLastTakesTheRes
     EXPECT_EQ(test_support::StatusPanel(bar, 1)->width(), 50);
     EXPECT_EQ(test_support::StatusPanel(bar, 5)->geometry(), QRect(450, 0, 50, 19));
     EXPECT_EQ(test_support::StatusPanel(bar, 6)->geometry().left(), 500);
-    EXPECT_EQ(test_support::StatusPanel(bar, 6)->geometry().right() + 1, bar.width() - grip->sizeHint().width());
+    EXPECT_EQ(test_support::StatusPanel(bar, 6)->geometry().right() + 1,
+              bar.width() - grip->sizeHint().width());
     EXPECT_EQ(test_support::StatusPanel(bar, 6)->width(), last_width + 174);
     bar.layout()->activate();
   }

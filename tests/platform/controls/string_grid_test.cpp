@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/controls/failure.h"
+#include "platform/text/win1252_literal.h"
 
 namespace platform {
 namespace {
@@ -20,7 +21,7 @@ class StringGridTest : public ::testing::Test {
     grid_.SetDefaultColWidth(70);
     grid_.SetDefaultRowHeight(25);
     grid_.resize(321, 457);
-    const char* heads[] = {"Index", "Zeichen", "Anzahl", "Bin\xE4r"};
+    const std::string_view heads[] = {"Index", "Zeichen", "Anzahl", "Binär"_win1252};
     for (int col = 0; col < 4; ++col) grid_.SetCell(col, 0, heads[col]);
     for (int row = 1; row < 33; ++row) grid_.SetCell(0, row, std::to_string(row));
   }
@@ -40,12 +41,12 @@ TEST_F(StringGridTest, CellsMapOntoFixedRowColumnAndBody) {
   grid_.SetCell(2, 1, "");
 
   EXPECT_EQ(grid_.Cell(0, 0), "Index");
-  EXPECT_EQ(grid_.Cell(3, 0), "Bin\xE4r");
+  EXPECT_EQ(grid_.Cell(3, 0), "Binär"_win1252);
   EXPECT_EQ(grid_.Cell(0, 32), "32");
   EXPECT_EQ(grid_.Cell(1, 32), "#");
   EXPECT_EQ(grid_.Cell(2, 1), "");
   // What the widget shows: heads in the headers, the rest in the items.
-  EXPECT_EQ(grid_.horizontalHeaderItem(2)->text(), QString::fromUtf8("Binär"));
+  EXPECT_EQ(grid_.horizontalHeaderItem(2)->text(), QStringLiteral("Binär"));
   EXPECT_EQ(grid_.verticalHeaderItem(31)->text(), "32");
   EXPECT_EQ(grid_.item(31, 2)->text(), "010001");
   EXPECT_THROW(grid_.SetCell(4, 0, "x"), Failure);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/text/win1252_literal.h"
+
 namespace platform {
 namespace {
 
@@ -28,8 +30,6 @@ MemoText TextOver(FakeWidget& widget) {
 }
 
 TEST(MemoTextTest, ChangeGivesTheCallersTextAndSaysWhetherItChanged) {
-  // Laid out by hand: a literal is split where a hex escape meets a letter.
-  // clang-format off
   const struct {
     const char* name;
     std::string before;
@@ -37,7 +37,7 @@ TEST(MemoTextTest, ChangeGivesTheCallersTextAndSaysWhetherItChanged) {
     TextChange change;
     bool changed;
   } kCases[] = {
-      {"replace one by two", "GR\xD6\xDF" "E", "GROE\xDF" "E", {2, 1, 2}, true},
+      {"replace one by two", "GRÖßE"_win1252, "GROEßE"_win1252, {2, 1, 2}, true},
       {"insert at the start", "abc", ">abc", {0, 0, 1}, true},
       {"remove at the end", "abc!", "abc", {3, 1, 0}, true},
       {"everything removed", "abc", "", {0, 3, 0}, true},
@@ -50,7 +50,6 @@ TEST(MemoTextTest, ChangeGivesTheCallersTextAndSaysWhetherItChanged) {
       {"the rest equals what is appended", "001 0010 ", "001 0010 ", {4, kRest, 5}, false},
       {"an empty rest, nothing appended", "001 ", "001 ", {4, kRest, 0}, false},
   };
-  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     FakeWidget widget;
