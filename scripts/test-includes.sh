@@ -23,6 +23,8 @@ readonly UI_HEADERS=(
   controls/failure.h controls/font.h controls/form.h controls/group_box.h controls/memo.h
   controls/panel.h controls/popup_menu.h controls/static_text.h controls/status_bar.h
   controls/string_grid.h
+  controls/combo_box.h controls/page_control.h controls/text_view.h controls/timer.h
+  controls/track_bar.h
   pictures/bar_chart_picture.h pictures/bit_btn_kind.h
   text/clipboard.h text/memo_text.h text/win1252.h text/win1252_literal.h
 )
