@@ -68,7 +68,7 @@ void TTextView::SetMark(std::size_t start, std::size_t length, const QColor& col
 
 void TTextView::ClearMark() {
   mark_ = {};
-  scroll_to_mark_ = false;
+  scroll_to_mark_ = true;
   ScheduleSync();
 }
 
@@ -136,8 +136,12 @@ void TTextView::ShowMark() {
     selections.push_back(selection);
   }
   setExtraSelections(selections);
-  if (!mark_.set || !scroll_to_mark_) return;
+  if (!scroll_to_mark_) return;
   scroll_to_mark_ = false;
+  if (!mark_.set) {
+    verticalScrollBar()->setValue(0);
+    return;
+  }
   // Each line is a block of one line, and the scroll bar counts lines.
   const int line = document()->findBlock(DocumentPosition(mark_.start)).blockNumber();
   const int first = verticalScrollBar()->value();

@@ -38,6 +38,7 @@ class TTextView : public TControl<QPlainTextEdit>, public Deferred {
   // length 0 is a bar in `color` just before the character at `start`.
   // Scrolls the mark into the middle of the view unless it is in view.
   void SetMark(std::size_t start, std::size_t length, const QColor& color);
+  // No mark; the view shows the text's beginning.
   void ClearMark();
 
   void Sync() override;

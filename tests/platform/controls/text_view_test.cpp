@@ -146,6 +146,10 @@ TEST_F(TextViewTest, KeepsTheMarkInView) {
     const QRect shown = view_.cursorRect(mark);
     EXPECT_TRUE(view_.viewport()->rect().contains(shown)) << shown.y();
   }
+  view_.SetMark(text.size() - 10, 4, kMarkColor);
+  view_.ClearMark();  // no mark: the text's beginning
+  PendingUpdates::Instance().FlushAll();
+  EXPECT_EQ(view_.verticalScrollBar()->value(), 0);
 }
 
 }  // namespace
