@@ -168,6 +168,48 @@ void BM_CleanTextWithRecord(benchmark::State& state, const std::string& input) {
   state.counters["ratio_max"] = ratios.back();
 }
 
+// The same for the longest coding: EncodeText with its record beside
+// EncodeText alone.
+void BM_EncodeTextWithRecord(benchmark::State& state) {
+  const std::string cleaned = Repeat("MOBWFKZPVJYX.,Q:-#", kMaxTextLength);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    double recorded_ms = 0;
+    double plain_ms = 0;
+    auto recorded = [&] {
+      recorded_ms = Milliseconds([&] {
+        coding::EncodeStepRecord record(cleaned);
+        std::string code_string;
+        coding::EncodeText(cleaned, kMaxTextLength, code_string,
+                           [&record](const coding::EncodeStep& step) { record.Add(step); });
+        benchmark::DoNotOptimize(record);
+      });
+    };
+    auto plain = [&] {
+      plain_ms = Milliseconds([&] {
+        std::string code_string;
+        coding::EncodeText(cleaned, kMaxTextLength, code_string,
+                           [](const coding::EncodeStep& step) { benchmark::DoNotOptimize(step); });
+        benchmark::DoNotOptimize(code_string.data());
+      });
+    };
+    if (ratios.size() % 2 == 0) {
+      recorded();
+      plain();
+    } else {
+      plain();
+      recorded();
+    }
+    state.SetIterationTime(recorded_ms / 1000.0);
+    ratios.push_back(recorded_ms / plain_ms);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio_median"] = ratios[ratios.size() / 2];
+  state.counters["ratio_min"] = ratios.front();
+  state.counters["ratio_max"] = ratios.back();
+}
+BENCHMARK(BM_EncodeTextWithRecord)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // Rebuilding the working text at a step drawn at random, joined into one
 // string as the window takes it.
 void BM_TextAtRandomStep(benchmark::State& state, const std::string& input) {

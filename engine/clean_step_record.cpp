@@ -42,68 +42,83 @@ CleanStepRecord::CleanStepRecord(std::string_view input) : input_(input) {
   checkpoints_.push_back(last_);
 }
 
-std::string CleanStepRecord::Consume(Position& position, std::uint32_t offset, std::uint32_t count,
-                                     std::string* passed) const {
-  if (offset < position.done) throw std::invalid_argument("a cleaning step goes back");
-  const std::size_t ahead = position.written.size() + (input_.size() - position.rest);
-  const std::size_t skipped = offset - position.done;
-  if (skipped + count > ahead) throw std::invalid_argument("a cleaning step passes the text's end");
-
+std::string CleanStepRecord::Replay(Position& position, const Entry& step) const {
   // The next `n` characters: first the written ones, then the input's.
-  auto take = [&](std::size_t n, std::string* into) {
+  auto take = [&](std::size_t n) {
     const std::size_t from_written = std::min(n, position.written.size());
-    if (into != nullptr) into->append(position.written, 0, from_written);
+    std::string taken = position.written.substr(0, from_written);
     position.written.erase(0, from_written);
-    const std::size_t from_input = n - from_written;
-    if (into != nullptr) into->append(input_, position.rest, from_input);
-    position.rest += static_cast<std::uint32_t>(from_input);
+    taken.append(input_, position.rest, n - from_written);
+    position.rest += static_cast<std::uint32_t>(n - from_written);
+    return taken;
   };
-  take(skipped, passed);
-  position.done = offset;
-  std::string taken;
-  take(count, &taken);
-  return taken;
+  take(step.offset - position.done);
+  position.done = step.offset;
+  std::string removed = take(step.removed);
+  position.written.insert(0, inserted_, position.pool, step.inserted);
+  position.pool += step.inserted;
+  return removed;
 }
 
 void CleanStepRecord::Add(const CleanStep& step) {
-  if (step.Removed > 2 || step.Text.size() != step.Length ||
+  if (step.Removed > 2 || step.Inserted > 0xFF || step.Text.size() != step.Length ||
       std::size_t{step.Offset} + step.Inserted > step.Text.size()) {
     throw std::invalid_argument("a cleaning report that no cleaning step gives");
   }
-  // Worked out on a copy, so that a report refused halfway leaves the record as it was.
-  Position next = last_;
-  std::string passed;
-  const std::string removed = Consume(next, step.Offset, step.Removed, &passed);
+  if (step.Offset < last_.done) throw std::invalid_argument("a cleaning step goes back");
+  // Everything is checked before anything changes, so that a refused report
+  // leaves the record as it was; the cleaning calls this for every step, so
+  // it works on views and copies only what the record keeps.
+  const std::string& written = last_.written;
+  const std::string_view rest = std::string_view(input_).substr(last_.rest);
+  const std::size_t passed = step.Offset - last_.done;
+  const std::size_t consumed = passed + step.Removed;
+  if (consumed > written.size() + rest.size()) {
+    throw std::invalid_argument("a cleaning step passes the text's end");
+  }
+  // The characters ahead of the place the last step left: what it wrote and
+  // has not passed, then the rest of the input.
+  auto ahead = [&](std::size_t i) {
+    return i < written.size() ? written[i] : rest[i - written.size()];
+  };
+  const std::size_t written_left = written.size() - std::min(consumed, written.size());
+  const std::uint32_t next_rest =
+      last_.rest + static_cast<std::uint32_t>(consumed - std::min(consumed, written.size()));
   const std::string_view inserted = step.Text.substr(step.Offset, step.Inserted);
-  next.written.insert(0, inserted);
-  next.pool += step.Inserted;
-  // The text behind the place must be what the record holds there; the
-  // written characters and the first characters of the rest are compared,
-  // the length as a whole.
-  const std::string_view behind = step.Text.substr(step.Offset);
-  const std::string_view rest = std::string_view(input_).substr(next.rest);
-  const std::size_t compared = std::min<std::size_t>(rest.size(), 16);
-  if (next.done + next.written.size() + rest.size() != step.Length ||
-      behind.substr(0, next.written.size()) != next.written ||
-      behind.substr(next.written.size(), compared) != rest.substr(0, compared)) {
+  // The text behind the step must be what the record holds there: the
+  // written characters left and the first characters of the rest are
+  // compared, the length as a whole.
+  const std::string_view behind = step.Text.substr(step.Offset + step.Inserted);
+  const std::string_view next_input = std::string_view(input_).substr(next_rest);
+  const std::size_t compared = std::min<std::size_t>(next_input.size(), 16);
+  if (std::size_t{step.Offset} + step.Inserted + written_left + next_input.size() != step.Length ||
+      behind.substr(0, written_left) !=
+          std::string_view(written).substr(written.size() - written_left) ||
+      behind.substr(written_left, compared) != next_input.substr(0, compared)) {
     throw std::invalid_argument("a cleaning report that does not follow from the one before");
   }
 
-  Entry entry{step.Offset, static_cast<std::uint8_t>(step.Removed), 0, CleanRule::kNone,
-              CleanRule::kNone};
-  if (step.Inserted > 0xFF) throw std::invalid_argument("a cleaning step writes too much");
-  entry.inserted = static_cast<std::uint8_t>(step.Inserted);
-  if (removed.size() == 1) {
-    entry.first = RuleOf(removed[0], inserted);
-  } else if (removed.size() == 2) {
-    entry.first = RemovalRule(removed[0]);
-    entry.second = RuleOf(removed[1], inserted);
+  Entry entry{step.Offset, static_cast<std::uint8_t>(step.Removed),
+              static_cast<std::uint8_t>(step.Inserted), CleanRule::kNone, CleanRule::kNone};
+  if (step.Removed == 1) {
+    entry.first = RuleOf(ahead(passed), inserted);
+  } else if (step.Removed == 2) {
+    entry.first = RemovalRule(ahead(passed));
+    entry.second = RuleOf(ahead(passed + 1), inserted);
   }
 
-  done_ += passed;
+  // The characters passed are final: the cleaned text's next ones.
+  const std::size_t passed_written = std::min(passed, written.size());
+  done_.append(written, 0, passed_written);
+  done_.append(rest.substr(0, passed - passed_written));
+  std::string next_written(inserted);
+  next_written.append(written, written.size() - written_left, written_left);
+  last_.written = std::move(next_written);
+  last_.done = step.Offset;
+  last_.rest = next_rest;
+  last_.pool += step.Inserted;
   inserted_.append(inserted);
   steps_.push_back(entry);
-  last_ = std::move(next);
   if (steps_.size() % kCheckpointInterval == 0) checkpoints_.push_back(last_);
 }
 
@@ -112,10 +127,7 @@ CleanStepRecord::Position CleanStepRecord::PositionAfter(std::uint32_t step) con
   if (step == StepCount()) return last_;
   Position position = checkpoints_[step / kCheckpointInterval];
   for (std::uint32_t s = step / kCheckpointInterval * kCheckpointInterval; s < step; ++s) {
-    const Entry& entry = steps_[s];
-    Consume(position, entry.offset, entry.removed, nullptr);
-    position.written.insert(0, inserted_, position.pool, entry.inserted);
-    position.pool += entry.inserted;
+    Replay(position, steps_[s]);
   }
   return position;
 }
@@ -133,8 +145,8 @@ RecordedCleanStep CleanStepRecord::StepAt(std::uint32_t step) const {
   RecordedCleanStep recorded;
   recorded.Number = step;
   recorded.Offset = entry.offset;
-  recorded.Removed = Consume(position, entry.offset, entry.removed, nullptr);
   recorded.Inserted = inserted_.substr(position.pool, entry.inserted);
+  recorded.Removed = Replay(position, entry);
   recorded.First = entry.first;
   recorded.Second = entry.second;
   return recorded;

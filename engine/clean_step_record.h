@@ -112,11 +112,9 @@ class CleanStepRecord {
 
   // The position after step `step`, replayed from the checkpoint before it.
   Position PositionAfter(std::uint32_t step) const;
-  // Moves `position` to `offset` and takes the next `count` characters out
-  // of it (they are returned); `passed`, when given, receives the
-  // characters passed on the way, which are final.
-  std::string Consume(Position& position, std::uint32_t offset, std::uint32_t count,
-                      std::string* passed) const;
+  // Replays the recorded `step` on `position`, the position after the step
+  // before it, and returns the characters the step removed.
+  std::string Replay(Position& position, const Entry& step) const;
 
   std::string input_;
   std::string done_;      // the cleaned text as far as the cleaning has passed
