@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
@@ -77,9 +78,15 @@ class EvaluationFormTest : public FormTest {
   }
   // Gives `widget` of the main window the focus, with the main window active.
   void FocusMain(QWidget* widget) {
-    if (!form_->isActiveWindow()) {
+    // Active and holding the keyboard, so that the window's shortcuts work:
+    // on Windows the main window gets the keyboard back in a message of its
+    // own after the evaluation window closed.
+    const auto has_keyboard = [this] {
+      return form_->isActiveWindow() && QGuiApplication::focusWindow() == form_->windowHandle();
+    };
+    if (!has_keyboard()) {
       form_->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+      ASSERT_TRUE(QTest::qWaitFor(has_keyboard));
     }
     widget->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(widget->hasFocus());
