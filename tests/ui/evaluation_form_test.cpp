@@ -8,9 +8,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 #include <functional>
