@@ -51,9 +51,11 @@ struct EvaluationTexts {
 // Everything the window shows for `evaluation`.
 EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation);
 
-// The figures (one "label TAB number" line for each number of kFigureRows)
-// and, after an empty line, the table with its one header line, for a
-// spreadsheet; lines end in LF. Empty when there is nothing to evaluate.
+// For a spreadsheet: the table as one block of cells under its one header
+// line, then after an empty line "label TAB value" rows, one for each
+// number of kFigureRows and one for each line of kReadabilityRows (with an
+// empty value where the window shows none). Lines end in LF. Empty when
+// there is nothing to evaluate.
 std::string CopyText(const coding::Evaluation& evaluation);
 
 }  // namespace ui
