@@ -102,6 +102,8 @@ EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation) {
     texts.Readability[i] = kReadabilityRows[i].Value(evaluation);
   }
   SetChart(evaluation, texts);
+  texts.TableTree = TableTreeTexts(evaluation);
+  texts.OptimalTree = OptimalTreeTexts(evaluation);
   return texts;
 }
 

@@ -1,8 +1,8 @@
 // The German texts of the evaluation window, made from one evaluation of a
 // coded text: the status line, the values of the rows (evaluation_rows.h),
-// the chart's bars, scale and description, and the tab-separated copy for a
-// spreadsheet. Kept apart from the window so that every wording can be
-// checked without one.
+// the chart's bars, scale and description, the two code trees
+// (code_tree_texts.h), and the tab-separated copy for a spreadsheet. Kept
+// apart from the window so that every wording can be checked without one.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "engine/coding.h"
 #include "platform/pictures/bar_chart_picture.h"
 #include "platform/text/win1252_literal.h"
+#include "ui/code_tree_texts.h"
 #include "ui/evaluation_rows.h"
 
 namespace ui {
@@ -46,6 +47,8 @@ struct EvaluationTexts {
   double ChartMaximum = 0.0;
   std::vector<platform::TChartTick> ChartTicks;
   std::string ChartDescription;
+  CodeTreeTexts TableTree;
+  CodeTreeTexts OptimalTree;
 };
 
 // Everything the window shows for `evaluation`.
