@@ -550,20 +550,69 @@ TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
   EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Description)), texts.ChartDescription);
 }
 
+// The trees by their names, every symbol with its code in their
+// descriptions, and the focus they take so that a screen reader gets there.
+TEST_F(EvaluationFormTest, AScreenReaderReadsTheTreesByNameAndDescription) {
+  Generate("ES IST");
+  TEvaluationForm& evaluation = OpenWithCtrlI();
+  const EvaluationTexts texts =
+      FormatEvaluation(coding::Evaluate(state_.CleanedText, state_.CodeString));
+  const struct {
+    platform::TCodeTree* tree;
+    std::string_view name;
+    const std::string& description;
+  } trees[] = {
+      {evaluation.TableTree, kTableTreeName, texts.TableTree.Description},
+      {evaluation.OptimalTree, kOptimalTreeName, texts.OptimalTree.Description},
+  };
+  evaluation.Pages->SetActivePageIndex(static_cast<int>(EvaluationPage::kTrees));
+  for (const auto& t : trees) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(t.tree);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Name)), t.name);
+    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Description)), t.description);
+    EXPECT_TRUE(accessible->state().focusable);
+  }
+  EXPECT_NE(texts.OptimalTree.Description.find("S 0 (2)"), std::string::npos);
+  EXPECT_NE(texts.TableTree.Description.find("gemeint als E S SPACE, auch lesbar als S -"),
+            std::string::npos);
+}
+
+// Tab walks what the page shown holds, then the buttons and the page tabs,
+// and comes round again; "Als Bild kopieren" only where a page shows a picture.
 TEST_F(EvaluationFormTest, KeyboardWalksTheValuesAndClosesTheWindow) {
   Generate("ES IST");
   TEvaluationForm& evaluation = OpenWithCtrlI();
-  std::vector<QWidget*> expected(evaluation.FigureValues.begin(), evaluation.FigureValues.end());
-  expected.insert(expected.end(), evaluation.ReadabilityValues.begin(),
-                  evaluation.ReadabilityValues.end());
-  expected.insert(expected.end(), {evaluation.Table, evaluation.CopyButton, evaluation.CloseButton,
-                                   evaluation.FigureValues[0]});
-  std::vector<QWidget*> walked = {evaluation.focusWidget()};
-  for (std::size_t i = 1; i < expected.size(); ++i) {
-    QTest::keyClick(walked.back(), Qt::Key_Tab);
-    walked.push_back(evaluation.focusWidget());
+  EXPECT_EQ(evaluation.focusWidget(), evaluation.FigureValues[0]);  // where it opens
+  std::vector<QWidget*> values(evaluation.FigureValues.begin(), evaluation.FigureValues.end());
+  values.insert(values.end(), evaluation.ReadabilityValues.begin(),
+                evaluation.ReadabilityValues.end());
+  const struct {
+    EvaluationPage page;
+    std::vector<QWidget*> controls;
+    bool image;
+  } pages[] = {
+      {EvaluationPage::kFigures, values, false},
+      {EvaluationPage::kTable, {evaluation.Table}, false},
+      {EvaluationPage::kChart, {}, true},
+      {EvaluationPage::kTrees, {evaluation.TableTree, evaluation.OptimalTree}, true},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(static_cast<int>(page.page));
+    evaluation.Pages->SetActivePageIndex(static_cast<int>(page.page));
+    std::vector<QWidget*> expected = page.controls;
+    expected.push_back(evaluation.CopyButton);
+    if (page.image) expected.push_back(evaluation.ImageButton);
+    expected.insert(expected.end(),
+                    {evaluation.CloseButton, evaluation.Pages->focusProxy(), expected.front()});
+    expected.front()->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> walked = {evaluation.focusWidget()};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+      QTest::keyClick(walked.back(), Qt::Key_Tab);
+      walked.push_back(evaluation.focusWidget());
+    }
+    EXPECT_EQ(walked, expected);
   }
-  EXPECT_EQ(walked, expected);
 
   const std::pair<Qt::Key, Qt::KeyboardModifiers> closing_keys[] = {
       {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_C, Qt::AltModifier}};
