@@ -115,6 +115,13 @@ class Placer {
     placement_.fonts = fonts_;
     placement_.box_height = box_height_;
     placement_.swatch = std::ceil(line_ * 1.6);
+    box_widths_.reserve(shape_.nodes.size());
+    for (const Node& n : shape_.nodes) {
+      box_widths_.push_back(
+          n.box_text.isEmpty()
+              ? 0
+              : std::max(box_height_, label_.horizontalAdvance(n.box_text) + 2 * kPad));
+    }
     for (const Node& n : shape_.nodes) {
       const auto d = static_cast<std::size_t>(n.depth);
       left_need_[d] = std::max(left_need_[d], LeftOf(n));
@@ -127,17 +134,22 @@ class Placer {
   // otherwise it fills `area`.
   Placement Place(const QRectF& area, bool natural) {
     Placement& p = placement_;
-    PlaceRows(0, min_pitch_);
-    PlaceColumns();
-    const double tree_width = shape_.leaves == 0 ? 0 : Reach();
-    const double natural_width = std::max(
-        {tree_width + 2 * kMargin, 12.0 * line_ + 2 * kMargin, natural ? area.width() : 0.0});
-    MeasureBlocks(natural_width - 2 * kMargin);
-    p.natural = QSizeF(natural_width, 2 * kMargin + title_height_ + legend_height_ +
-                                          (shape_.leaves == 0 ? 0 : rows_ * min_pitch_));
-
-    const QRectF target(area.topLeft(), natural ? p.natural : area.size());
-    MeasureBlocks(target.width() - 2 * kMargin);
+    QRectF target = area;
+    if (natural) {
+      PlaceRows(0, min_pitch_);
+      PlaceColumns();
+      const double tree_width = shape_.leaves == 0 ? 0 : Reach();
+      const double width =
+          std::max({tree_width + 2 * kMargin, 12.0 * line_ + 2 * kMargin, area.width()});
+      MeasureBlocks(width - 2 * kMargin);
+      p.natural = QSizeF(width, 2 * kMargin + title_height_ + legend_height_ +
+                                    (shape_.leaves == 0 ? 0 : rows_ * min_pitch_));
+      target.setSize(p.natural);
+    } else {
+      // Rows that cannot fit whatever the texts need: no need to measure them.
+      if (rows_ * min_pitch_ > area.height() - 2 * kMargin) return p;
+      MeasureBlocks(target.width() - 2 * kMargin);
+    }
     if (shape_.leaves > 0 && !Spread(target)) return p;
     PlaceBlocks(target);
     if (shape_.leaves > 0) PlaceParts();
@@ -146,9 +158,7 @@ class Placer {
   }
 
  private:
-  double BoxWidth(const Node& n) const {
-    return std::max(box_height_, label_.horizontalAdvance(n.box_text) + 2 * kPad);
-  }
+  double BoxWidth(const Node& n) const { return box_widths_[&n - shape_.nodes.data()]; }
   // How far a node reaches left and right of its centre; a leaf's box starts
   // at its edge's end and runs on to the right with its count.
   double LeftOf(const Node& n) const {
@@ -328,6 +338,7 @@ class Placer {
   const double min_pitch_;
   const int rows_;
   const QString title_;
+  std::vector<double> box_widths_;  // by node
   std::vector<double> left_need_;   // by column: how far its nodes reach left
   std::vector<double> right_need_;  // and right, leaves aside
   std::vector<double> x_;           // by column
