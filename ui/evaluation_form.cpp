@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -80,6 +82,7 @@ constexpr int kTableRows = static_cast<int>(coding::kSymbolCount) + 1;
 constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 170};
 constexpr int kHeadHeight = 44;  // two lines
 constexpr int kRowHeight = 22;
+constexpr int kNoteWidth = 300;  // beside the table, at the least
 
 // The pictures as they go to the clipboard: in the pixels a window counts,
 // then with twice as many image pixels, sharp on a printed worksheet.
@@ -119,6 +122,12 @@ QGridLayout* RowsOf(platform::TGroupBox& box) {
   rows->setColumnMinimumWidth(0, kLabelWidth - 12);
   rows->setColumnStretch(1, 1);
   return rows;
+}
+
+// Side by side where the room is wide enough for both, one above the other
+// otherwise.
+void Arrange(QBoxLayout& layout, int room, int both) {
+  layout.setDirection(room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 platform::TStaticText* NewText(QWidget& parent, const TFont& font, bool wrap) {
@@ -192,11 +201,14 @@ void TEvaluationForm::CreateFiguresPage(QWidget& page) {
   QWidget& content = *FiguresScroll->Content();
   FiguresBox = NewBox(content, "Kennzahlen");
   ReadabilityBox = NewBox(content, "Lesbarkeit");
-  auto* boxes = new QVBoxLayout(&content);
-  boxes->setContentsMargins(6, 6, 6, 6);
-  boxes->addWidget(FiguresBox);
-  boxes->addWidget(ReadabilityBox);
-  boxes->addStretch(1);
+  auto* column = new QVBoxLayout(&content);
+  column->setContentsMargins(6, 6, 6, 6);
+  figure_boxes_ = new QBoxLayout(QBoxLayout::TopToBottom);
+  figure_boxes_->addWidget(FiguresBox, 1, Qt::AlignTop);
+  figure_boxes_->addWidget(ReadabilityBox, 1, Qt::AlignTop);
+  column->addLayout(figure_boxes_);
+  column->addStretch(1);
+  FiguresScroll->viewport()->installEventFilter(this);
 
   // The value's accessible name is its label, so that a screen reader reads
   // each value under the label it stands beside.
@@ -241,13 +253,20 @@ void TEvaluationForm::CreateTablePage(QWidget& page) {
     Table->SetCell(col, 0, TwoLineHead(kSymbolColumns[c].Head));
   }
   Table->SetAccessibleName("Zeichen im Text und ihre Codes");
+  // No wider than its columns: the room beyond goes to the note.
+  int width = 2 * Table->frameWidth() + Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (const int column : kColumnWidths) width += column;
+  Table->setMaximumWidth(width);
   TableNote = NewText(*TableBox, Sans(12), true);
   TableNote->SetCaption(kHuffmanNote);
   QGridLayout& rows = *RowsOf(*TableBox);
   rows.setColumnMinimumWidth(0, 0);
-  rows.addWidget(Table, 0, 0, 1, 2);
-  rows.addWidget(TableNote, 1, 0, 1, 2);
-  rows.setRowStretch(0, 1);
+  table_and_note_ = new QBoxLayout(QBoxLayout::TopToBottom);
+  table_and_note_->setSpacing(12);
+  table_and_note_->addWidget(Table, 1);
+  table_and_note_->addWidget(TableNote, 0, Qt::AlignLeft | Qt::AlignTop);
+  rows.addLayout(table_and_note_, 0, 0, 1, 2);
+  TableBox->installEventFilter(this);
 }
 
 void TEvaluationForm::CreateChartPage(QWidget& page) {
@@ -352,9 +371,16 @@ void TEvaluationForm::CopyButtonClick() {
 void TEvaluationForm::ImageButtonClick() {
   switch (static_cast<EvaluationPage>(Pages->ActivePageIndex())) {
     case EvaluationPage::kChart:
+      // With its title above it, as the page shows it.
       platform::SetClipboardImage(platform::PictureImage(
-          kChartImage, kImagePixelRatio,
-          [this](QPainter& painter, const QRect& area) { Chart->Paint(painter, area); }));
+          kChartImage, kImagePixelRatio, [this](QPainter& painter, const QRect& area) {
+            painter.setFont(ChartTitle->font());
+            painter.setPen(ChartTitle->palette().color(QPalette::WindowText));
+            QRect title = area.adjusted(8, 8, -8, 0);
+            title = painter.boundingRect(title, Qt::TextWordWrap, ChartTitle->text());
+            painter.drawText(title, Qt::TextWordWrap, ChartTitle->text());
+            Chart->Paint(painter, area.adjusted(0, title.bottom() + 8, 0, 0));
+          }));
       return;
     case EvaluationPage::kTrees:
       platform::SetClipboardImage(platform::PictureImage(
@@ -371,6 +397,20 @@ void TEvaluationForm::ImageButtonClick() {
 }
 
 void TEvaluationForm::PagesChange() { UpdateImageButton(); }
+
+bool TEvaluationForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    const int room = static_cast<QResizeEvent*>(event)->size().width();
+    if (watched == FiguresScroll->viewport()) {
+      Arrange(*figure_boxes_, room,
+              FiguresBox->minimumSizeHint().width() + ReadabilityBox->minimumSizeHint().width() +
+                  2 * figure_boxes_->spacing());
+    } else if (watched == TableBox) {
+      Arrange(*table_and_note_, room, Table->maximumWidth() + kNoteWidth + 40);
+    }
+  }
+  return TForm::eventFilter(watched, event);
+}
 
 void TEvaluationForm::UpdateImageButton() {
   const auto page = static_cast<EvaluationPage>(Pages->ActivePageIndex());

@@ -9,6 +9,7 @@
 // of the main window's buttons. Lettered for a projector; Escape closes it.
 #pragma once
 
+#include <QBoxLayout>
 #include <array>
 #include <string_view>
 
@@ -77,6 +78,11 @@ class TEvaluationForm : public platform::TForm {
   platform::TScrollBox* OptimalTreeScroll;
   platform::TCodeTree* OptimalTree;
 
+ protected:
+  // Puts the boxes of figures side by side, and the table's note beside
+  // the table, where their page is wide enough.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CreatePages();
   void CreateFiguresPage(QWidget& page);
@@ -86,6 +92,8 @@ class TEvaluationForm : public platform::TForm {
   void CreateButtons();
   void UpdateImageButton();
 
+  QBoxLayout* figure_boxes_ = nullptr;    // the two boxes of the figures page
+  QBoxLayout* table_and_note_ = nullptr;  // on the table's page
   const CodingState& state_;
   coding::Evaluation evaluation_;
   EvaluationTexts texts_;

@@ -166,23 +166,41 @@ TEST_F(EvaluationLayoutTest, TheTableAndThePicturesGrowWithTheWindow) {
   const struct {
     EvaluationPage page;
     QWidget* part;
+    QSize growth;  // at the least
   } parts[] = {
-      {EvaluationPage::kFigures, evaluation.FigureValues[0]},
-      {EvaluationPage::kTable, evaluation.Table},
-      {EvaluationPage::kChart, evaluation.Chart},
-      {EvaluationPage::kTrees, evaluation.TableTree},
-      {EvaluationPage::kTrees, evaluation.OptimalTree},
+      {EvaluationPage::kFigures, evaluation.FigureValues[0], {40, 0}},
+      {EvaluationPage::kTable, evaluation.Table, {0, 100}},  // as wide as its columns
+      {EvaluationPage::kChart, evaluation.Chart, {300, 100}},
+      {EvaluationPage::kTrees, evaluation.TableTree, {300, 100}},
+      {EvaluationPage::kTrees, evaluation.OptimalTree, {300, 100}},
   };
   for (const auto& p : parts) {
     SCOPED_TRACE(p.part->metaObject()->className());
     ShowAt(evaluation, small, p.page);
     const QSize before = p.part->size();
     ShowAt(evaluation, large, p.page);
-    EXPECT_GT(p.part->width(), before.width() + 300);
-    if (p.page != EvaluationPage::kFigures) {
-      EXPECT_GT(p.part->height(), before.height() + 100);
-    }
+    EXPECT_GE(p.part->width(), before.width() + p.growth.width());
+    EXPECT_GE(p.part->height(), before.height() + p.growth.height());
     EXPECT_EQ(ScrollingBoxes(evaluation), 0);
+  }
+  // Wide, the figures and the readability lines stand side by side, and so
+  // do the table and its note; one above the other again when narrow.
+  const struct {
+    EvaluationPage page;
+    QWidget* first;
+    QWidget* second;
+  } pairs[] = {
+      {EvaluationPage::kFigures, evaluation.FiguresBox, evaluation.ReadabilityBox},
+      {EvaluationPage::kTable, evaluation.Table, evaluation.TableNote},
+  };
+  for (const auto& pair : pairs) {
+    for (const QSize& size : {large, small}) {
+      ShowAt(evaluation, size, pair.page);
+      const QRect first = pair.first->geometry();
+      const QRect second = pair.second->geometry();
+      EXPECT_EQ(first.right() < second.left(), size == large) << static_cast<int>(pair.page);
+      EXPECT_EQ(first.bottom() < second.top(), size == small) << static_cast<int>(pair.page);
+    }
   }
   // Tall enough, the table shows all its rows.
   ShowAt(evaluation, QSize(1400, 1000), EvaluationPage::kTable);
