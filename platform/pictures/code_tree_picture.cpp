@@ -5,11 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 
 #include "platform/pictures/code_tree_layout.h"
 #include "platform/text/win1252.h"
