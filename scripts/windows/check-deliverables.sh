@@ -83,6 +83,14 @@ clipboard_is_sample_code() {
     [ -z "$(printf '%s' "$text" | tr -d '01 ')" ]
 }
 
+# Wine sees the build machine's fonts through fontconfig; a Windows without
+# the window's faces sees none of them. Hide them from the program, so that
+# it shows what it brings along (the fonts folder) and Wine's own fonts.
+mkdir -p "$work/fontconfig"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/fontconfig/cache" >"$work/fontconfig/fonts.conf"
+export FONTCONFIG_FILE=$work/fontconfig/fonts.conf
+
 echo "The portable ZIP"
 unzip -q "$out/$name.zip" -d "$work/unpacked"
 (cd "$work/unpacked/$name" && wine_run 300 tavik-codierung.exe >"$work/zip-run.log" 2>&1) &
@@ -94,6 +102,8 @@ shot "$main" main-start
 head -c 70000 /dev/zero | tr '\0' 'a' | xclip -selection clipboard
 keys ctrl+v
 check "a paste too long for the input field brings the box" shown "^Achtung$"
+sleep 1
+shot root attention
 wmctrl -c "$kMainTitle" || true
 sleep 1
 check "a close request behind the box leaves the box" shown "^Achtung$"

@@ -79,13 +79,14 @@ TEST(BarChartTest, ALabelWiderThanItsSlotIsShownWhole) {
   bars[0].Label = "SPACE";
   chart.SetBars(bars);
   const QImage image = chart.grab().toImage();
-  // The label row lies below the plot's bottom line; its only dark pixels
-  // are the label's.
+  // The label row lies below the plot's bottom line; its only pixels darker
+  // than the light background are the label's (antialiased letters of 8
+  // pixels, as Windows draws them, have few fully dark pixels).
   int left = image.width();
   int right = -1;
   for (int y = image.height() - 14; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 128) {
+      if (qGray(image.pixel(x, y)) < 192) {
         left = std::min(left, x);
         right = std::max(right, x);
       }
