@@ -1,9 +1,18 @@
 #include "ui/evaluation_form.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <algorithm>
 #include <vector>
 
+#include "platform/pictures/picture_image.h"
 #include "platform/text/clipboard.h"
 #include "platform/text/win1252_literal.h"
+#include "ui/main_form_layout.h"
 
 namespace ui {
 namespace {
@@ -20,22 +29,66 @@ TFont Sans(int pixels, bool bold = false) { return {"MS Sans Serif", pixels, bol
 const TFont kHeadingFont{"Times New Roman", 19, true, true, kMaroon};
 const TFont kGridFont{"Courier New", 15, true, false, {}};
 
-constexpr int kClientWidth = 1240;
-constexpr int kClientHeight = 744;
+// Where the window opens: right of the main window's buttons, within a
+// screen of 1366 × 768 whose task bar takes the bottom 40 pixels, with a
+// window frame as wide as Windows draws it around each window.
+constexpr int kScreenWidth = 1366;
+constexpr int kWorkAreaHeight = 768 - 40;
+constexpr int kBorder = 8;
+constexpr int kTitleBar = 31;
+
+constexpr int ContainerLeft(layout::Container container) {
+  switch (container) {
+    case layout::Container::kPanel1: return layout::kPanel1.left;
+    case layout::Container::kGroupBox1:
+      return layout::kPanel1.left + layout::kGroupBoxes[0].bounds.left;
+    case layout::Container::kGroupBox2:
+      return layout::kPanel1.left + layout::kGroupBoxes[1].bounds.left;
+    case layout::Container::kGroupBox3:
+      return layout::kPanel1.left + layout::kGroupBoxes[2].bounds.left;
+  }
+  return 0;
+}
+
+// The right edge of the main window's buttons, from its client area's left.
+constexpr int MainButtonsRight() {
+  int right = 0;
+  for (const layout::ButtonRow& button : layout::kButtons) {
+    right =
+        std::max(right, ContainerLeft(button.container) + button.bounds.left + button.bounds.width);
+  }
+  return right;
+}
+
+constexpr int kGapToButtons = 8;
+constexpr int kLeft = layout::kForm.left + kBorder + MainButtonsRight() + kGapToButtons;
+constexpr int kTop = 8;
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 680;
+static_assert(kLeft + kBorder + kClientWidth + kBorder <= kScreenWidth);
+static_assert(kTop + kTitleBar + kClientHeight + kBorder <= kWorkAreaHeight);
+// Small enough for half a small screen; every page scrolls below its room.
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 400;
 
 // A label and its value box per row of the figures and of the readability box.
-constexpr int kLabelLeft = 12;
-constexpr int kValueLeft = 176;
-constexpr int kValueWidth = 412;
+constexpr int kLabelWidth = 164;
+constexpr int kValueWidth = 392;  // the longest value of the sample text fits
 constexpr int kValueHeight = 24;
-constexpr int kFirstRowTop = 22;
-constexpr int kRowStep = 28;
+constexpr int kRowSpacing = 4;
 
 // The table: the fixed column of labels, then the columns of kSymbolColumns.
 constexpr int kTableRows = static_cast<int>(coding::kSymbolCount) + 1;
 constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 170};
 constexpr int kHeadHeight = 44;  // two lines
 constexpr int kRowHeight = 22;
+constexpr int kNoteWidth = 300;  // beside the table, at the least
+
+// The pictures as they go to the clipboard: in the pixels a window counts,
+// then with twice as many image pixels, sharp on a printed worksheet.
+constexpr QSize kChartImage(1200, 450);
+constexpr QSize kTreesImage(1400, 900);
+constexpr double kImagePixelRatio = 2.0;
 
 // "Rang Tabelle" shows as "Rang" over "Tabelle", so that the columns stay narrow.
 std::string TwoLineHead(std::string_view head) {
@@ -44,103 +97,153 @@ std::string TwoLineHead(std::string_view head) {
   return text;
 }
 
+// A layout for `widget` without margins of its own.
+template <class Layout>
+Layout* FillWith(QWidget& widget) {
+  auto* layout = new Layout(&widget);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return layout;
+}
+
+platform::TGroupBox* NewBox(QWidget& parent, std::string_view caption) {
+  auto* box = new platform::TGroupBox(&parent);
+  box->SetCaption(caption);
+  return box;
+}
+
+// The rows of a group box: its caption above them, as the box draws it.
+QGridLayout* RowsOf(platform::TGroupBox& box) {
+  auto* rows = new QGridLayout(&box);
+  const QMargins frame = box.contentsMargins();
+  rows->setContentsMargins(12 - frame.left(), std::max(0, 24 - frame.top()), 12 - frame.right(),
+                           std::max(0, 10 - frame.bottom()));
+  rows->setHorizontalSpacing(12);
+  rows->setVerticalSpacing(kRowSpacing);
+  rows->setColumnMinimumWidth(0, kLabelWidth - 12);
+  rows->setColumnStretch(1, 1);
+  return rows;
+}
+
+// Side by side where the room is wide enough for both, one above the other
+// otherwise.
+void Arrange(QBoxLayout& layout, int room, int both) {
+  layout.setDirection(room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+platform::TStaticText* NewText(QWidget& parent, const TFont& font, bool wrap) {
+  auto* text = new platform::TStaticText(&parent);
+  text->SetFont(font);
+  text->SetWordWrap(wrap);
+  return text;
+}
+
 }  // namespace
 
 TEvaluationForm::TEvaluationForm(const CodingState& state) : state_(state) {
   SetCaption(kEvaluationCaption);
-  SetPlacement(20, 20, kClientWidth, kClientHeight);
+  SetPlacement(kLeft, kTop, kClientWidth, kClientHeight);
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
   SetFont(Sans(14));
-  CreateBoxes();
-  CreateValueRows();
-  CreateTable();
+  Heading = NewText(*this, kHeadingFont, true);
+  Heading->SetCaption("Was der Code leistet – neben dem besten Code für denselben Text"_win1252);
+  Status = NewText(*this, Sans(14), true);
+  CreatePages();
   CreateButtons();
+
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(10, 8, 10, 10);
+  window->setSpacing(6);
+  window->addWidget(Heading);
+  window->addWidget(Status);
+  window->addWidget(Pages, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(CopyButton);
+  buttons->addWidget(ImageButton);
+  buttons->addStretch(1);
+  buttons->addWidget(CloseButton);
+  window->addLayout(buttons);
 
   std::vector<QWidget*> order(FigureValues.begin(), FigureValues.end());
   order.insert(order.end(), ReadabilityValues.begin(), ReadabilityValues.end());
-  order.insert(order.end(), {Table, CopyButton, CloseButton});
+  order.insert(order.end(),
+               {Table, TableTree, OptimalTree, CopyButton, ImageButton, CloseButton, Pages});
   SetTabOrder(order);
   AddShortCut(QKeySequence(Qt::Key_Escape), [this] { close(); });
+  // The pages in turn from anywhere in the window, the buttons included.
+  for (const auto& [keys, forward] :
+       {std::pair{QKeySequence::NextChild, true}, std::pair{QKeySequence::PreviousChild, false}}) {
+    for (const QKeySequence& sequence : QKeySequence::keyBindings(keys)) {
+      AddShortCut(sequence, [this, forward = forward] { Pages->SelectNextPage(forward); });
+    }
+  }
+  UpdateImageButton();
 }
 
-void TEvaluationForm::CreateBoxes() {
-  struct BoxRow {
-    platform::TGroupBox* TEvaluationForm::*member;
-    int left;
-    int top;
-    int width;
-    int height;
+void TEvaluationForm::CreatePages() {
+  Pages = new platform::TPageControl(this);
+  struct PageRow {
     std::string_view caption;
+    void (TEvaluationForm::*create)(QWidget& page);
   };
-  const BoxRow boxes[] = {
-      {&TEvaluationForm::FiguresBox, 12, 64, 600, 256, "Kennzahlen"},
-      {&TEvaluationForm::ReadabilityBox, 12, 328, 600, 194, "Lesbarkeit"},
-      {&TEvaluationForm::TableBox, 624, 64, 604, 458, "Zeichen im Text und ihre Codes"},
-      {&TEvaluationForm::ChartBox, 12, 530, 1216, 206, kChartTitle},
+  const PageRow pages[] = {
+      {"Kenn&zahlen", &TEvaluationForm::CreateFiguresPage},
+      {"&Tabelle", &TEvaluationForm::CreateTablePage},
+      {"&Anteile", &TEvaluationForm::CreateChartPage},
+      {"Co&debäume"_win1252, &TEvaluationForm::CreateTreesPage},
   };
-  for (const BoxRow& row : boxes) {
-    auto* box = new platform::TGroupBox(this);
-    box->SetBounds(row.left, row.top, row.width, row.height);
-    box->SetCaption(row.caption);
-    this->*row.member = box;
-  }
-
-  struct TextRow {
-    platform::TStaticText* TEvaluationForm::*member;
-    QWidget* container;
-    int left;
-    int top;
-    TFont font;
-  };
-  const TextRow texts[] = {
-      {&TEvaluationForm::Heading, this, 12, 8, kHeadingFont},
-      {&TEvaluationForm::Status, this, 12, 40, Sans(14)},
-      {&TEvaluationForm::FiguresNote, FiguresBox, kLabelLeft, 218, Sans(13)},
-      {&TEvaluationForm::TableNote, TableBox, 8, 406, Sans(12)},
-  };
-  for (const TextRow& row : texts) {
-    auto* text = new platform::TStaticText(row.container);
-    text->SetFont(row.font);
-    text->SetPosition(row.left, row.top);
-    this->*row.member = text;
-  }
-  Heading->SetCaption("Was der Code leistet – neben dem besten Code für denselben Text"_win1252);
-  TableNote->SetCaption(kHuffmanNote);
-
-  Chart = new platform::TBarChart(ChartBox);
-  Chart->SetBounds(8, 24, 1200, 174);
-  Chart->SetFont(Sans(12));
-  Chart->SetColors(kNavy, kRed);
-  Chart->SetAccessibleName("Balkendiagramm der Anteile");
+  for (const PageRow& row : pages) (this->*row.create)(*Pages->AddPage(row.caption));
+  Pages->OnChange = [this] { PagesChange(); };
 }
 
-void TEvaluationForm::CreateValueRows() {
+void TEvaluationForm::CreateFiguresPage(QWidget& page) {
+  FiguresScroll = new platform::TScrollBox(&page);
+  FillWith<QVBoxLayout>(page)->addWidget(FiguresScroll);
+  QWidget& content = *FiguresScroll->Content();
+  FiguresBox = NewBox(content, "Kennzahlen");
+  ReadabilityBox = NewBox(content, "Lesbarkeit");
+  auto* column = new QVBoxLayout(&content);
+  column->setContentsMargins(6, 6, 6, 6);
+  figure_boxes_ = new QBoxLayout(QBoxLayout::TopToBottom);
+  figure_boxes_->addWidget(FiguresBox, 1, Qt::AlignTop);
+  figure_boxes_->addWidget(ReadabilityBox, 1, Qt::AlignTop);
+  column->addLayout(figure_boxes_);
+  column->addStretch(1);
+  FiguresScroll->viewport()->installEventFilter(this);
+
   // The value's accessible name is its label, so that a screen reader reads
   // each value under the label it stands beside.
-  auto create = [](QWidget* box, int index, std::string_view label_text,
+  auto create = [](QGridLayout& rows, int index, std::string_view label_text,
                    platform::TStaticText*& label, platform::TEdit*& value) {
-    const int top = kFirstRowTop + index * kRowStep;
-    label = new platform::TStaticText(box);
-    label->SetFont(Sans(15, true));
+    QWidget& box = *rows.parentWidget();
+    label = NewText(box, Sans(15, true), false);
     label->SetCaption(label_text);
-    label->SetPosition(kLabelLeft, top + 3);
-    value = new platform::TEdit(box);
-    value->SetBounds(kValueLeft, top, kValueWidth, kValueHeight);
+    value = new platform::TEdit(&box);
     value->SetFont(Sans(15));
     value->SetReadOnly(true);
     value->SetAccessibleName(label_text);
+    value->setMinimumSize(kValueWidth, kValueHeight);
+    rows.addWidget(label, index, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    rows.addWidget(value, index, 1);
   };
+  QGridLayout& figures = *RowsOf(*FiguresBox);
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    create(FiguresBox, static_cast<int>(i), kFigureRows[i].Label, FigureLabels[i], FigureValues[i]);
+    create(figures, static_cast<int>(i), kFigureRows[i].Label, FigureLabels[i], FigureValues[i]);
   }
+  FiguresNote = NewText(*FiguresBox, Sans(13), true);
+  figures.addWidget(FiguresNote, static_cast<int>(kFigureCount), 0, 1, 2);
+  QGridLayout& readability = *RowsOf(*ReadabilityBox);
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
-    create(ReadabilityBox, static_cast<int>(i), kReadabilityRows[i].Label, ReadabilityLabels[i],
+    create(readability, static_cast<int>(i), kReadabilityRows[i].Label, ReadabilityLabels[i],
            ReadabilityValues[i]);
   }
 }
 
-void TEvaluationForm::CreateTable() {
+void TEvaluationForm::CreateTablePage(QWidget& page) {
+  TableBox = NewBox(page, "Zeichen im Text und ihre Codes");
+  auto* margins = FillWith<QVBoxLayout>(page);
+  margins->setContentsMargins(6, 6, 6, 6);
+  margins->addWidget(TableBox);
   Table = new platform::TStringGrid(TableBox, static_cast<int>(kTableColumns), kTableRows);
-  Table->SetBounds(8, 24, 588, 376);  // the heads and 15 rows
   Table->SetFont(kGridFont);
   Table->SetDefaultRowHeight(kRowHeight);
   Table->SetRowHeight(0, kHeadHeight);
@@ -150,28 +253,86 @@ void TEvaluationForm::CreateTable() {
     Table->SetCell(col, 0, TwoLineHead(kSymbolColumns[c].Head));
   }
   Table->SetAccessibleName("Zeichen im Text und ihre Codes");
+  // No wider than its columns: the room beyond goes to the note.
+  int width = 2 * Table->frameWidth() + Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (const int column : kColumnWidths) width += column;
+  Table->setMaximumWidth(width);
+  TableNote = NewText(*TableBox, Sans(12), true);
+  TableNote->SetCaption(kHuffmanNote);
+  QGridLayout& rows = *RowsOf(*TableBox);
+  rows.setColumnMinimumWidth(0, 0);
+  table_and_note_ = new QBoxLayout(QBoxLayout::TopToBottom);
+  table_and_note_->setSpacing(12);
+  table_and_note_->addWidget(Table, 1);
+  table_and_note_->addWidget(TableNote, 0, Qt::AlignLeft | Qt::AlignTop);
+  rows.addLayout(table_and_note_, 0, 0, 1, 2);
+  TableBox->installEventFilter(this);
+}
+
+void TEvaluationForm::CreateChartPage(QWidget& page) {
+  ChartScroll = new platform::TScrollBox(&page);
+  FillWith<QVBoxLayout>(page)->addWidget(ChartScroll);
+  QWidget& content = *ChartScroll->Content();
+  ChartTitle = NewText(content, Sans(14), true);
+  ChartTitle->SetCaption(kChartTitle);
+  Chart = new platform::TBarChart(&content);
+  Chart->SetFont(Sans(12));
+  Chart->SetColors(kNavy, kRed);
+  Chart->SetAccessibleName("Balkendiagramm der Anteile");
+  Chart->setMinimumSize(400, 180);
+  auto* column = new QVBoxLayout(&content);
+  column->setContentsMargins(6, 6, 6, 6);
+  column->addWidget(ChartTitle);
+  column->addWidget(Chart, 1);
+}
+
+void TEvaluationForm::CreateTreesPage(QWidget& page) {
+  TreesSplitter = new platform::TSplitter(&page, Qt::Horizontal);
+  auto* margins = FillWith<QVBoxLayout>(page);
+  margins->setContentsMargins(4, 4, 4, 4);
+  margins->addWidget(TreesSplitter);
+  struct TreeRow {
+    platform::TScrollBox* TEvaluationForm::*scroll;
+    platform::TCodeTree* TEvaluationForm::*tree;
+    std::string_view name;
+  };
+  const TreeRow trees[] = {
+      {&TEvaluationForm::TableTreeScroll, &TEvaluationForm::TableTree, kTableTreeName},
+      {&TEvaluationForm::OptimalTreeScroll, &TEvaluationForm::OptimalTree, kOptimalTreeName},
+  };
+  for (const TreeRow& row : trees) {
+    auto* scroll = new platform::TScrollBox(TreesSplitter);
+    auto* tree = new platform::TCodeTree(scroll->Content());
+    tree->SetFont(Sans(14));
+    tree->SetColors({kNavy, kMaroon, QColor(0, 200, 0), kRed});
+    tree->SetAccessibleName(row.name);
+    FillWith<QVBoxLayout>(*scroll->Content())->addWidget(tree);
+    TreesSplitter->Add(scroll, 1);
+    this->*row.scroll = scroll;
+    this->*row.tree = tree;
+  }
 }
 
 void TEvaluationForm::CreateButtons() {
   struct ButtonRow {
     platform::TBitBtn* TEvaluationForm::*member;
-    int left;
-    int width;
     platform::TBitBtnKind kind;
     std::string_view caption;  // empty: the kind's caption
     void (TEvaluationForm::*handler)();
   };
   const ButtonRow buttons[] = {
-      {&TEvaluationForm::CopyButton, 880, 210, platform::TBitBtnKind::bkCustom,
-       "Als Tabelle &kopieren", &TEvaluationForm::CopyButtonClick},
-      {&TEvaluationForm::CloseButton, 1100, 128, platform::TBitBtnKind::bkClose, "", nullptr},
+      {&TEvaluationForm::CopyButton, platform::TBitBtnKind::bkCustom, "Als Tabelle &kopieren",
+       &TEvaluationForm::CopyButtonClick},
+      {&TEvaluationForm::ImageButton, platform::TBitBtnKind::bkCustom, "Als &Bild kopieren",
+       &TEvaluationForm::ImageButtonClick},
+      {&TEvaluationForm::CloseButton, platform::TBitBtnKind::bkClose, "", nullptr},
   };
   for (const ButtonRow& row : buttons) {
     auto* button = new platform::TBitBtn(this);
-    button->SetBounds(row.left, 8, row.width, 30);
     button->SetKind(row.kind);
     if (!row.caption.empty()) button->SetCaption(row.caption);
     if (row.handler != nullptr) button->OnClick = [this, h = row.handler] { (this->*h)(); };
+    button->setMinimumHeight(30);
     RegisterButton(*button);
     this->*row.member = button;
   }
@@ -183,6 +344,7 @@ void TEvaluationForm::Refresh() {
   Status->SetCaption(texts_.Status);
   for (std::size_t i = 0; i < kFigureCount; ++i) FigureValues[i]->SetText(texts_.Figures[i]);
   FiguresNote->SetCaption(texts_.FiguresNote);
+  FiguresNote->setVisible(!texts_.FiguresNote.empty());
   for (std::size_t i = 0; i < kReadabilityCount; ++i) {
     ReadabilityValues[i]->SetText(texts_.Readability[i]);
   }
@@ -194,11 +356,65 @@ void TEvaluationForm::Refresh() {
   Chart->SetBars(texts_.Bars);
   Chart->SetScale(texts_.ChartMaximum, texts_.ChartTicks);
   Chart->SetAccessibleDescription(texts_.ChartDescription);
+  TableTree->SetTree(texts_.TableTree.Picture);
+  TableTree->SetAccessibleDescription(texts_.TableTree.Description);
+  OptimalTree->SetTree(texts_.OptimalTree.Picture);
+  OptimalTree->SetAccessibleDescription(texts_.OptimalTree.Description);
   CopyButton->SetEnabled(texts_.HasFigures);
 }
 
 void TEvaluationForm::CopyButtonClick() {
   if (texts_.HasFigures) platform::SetClipboardText(CopyText(evaluation_));
+}
+
+// The picture of the page shown: the chart, or both trees side by side.
+void TEvaluationForm::ImageButtonClick() {
+  switch (static_cast<EvaluationPage>(Pages->ActivePageIndex())) {
+    case EvaluationPage::kChart:
+      // With its title above it, as the page shows it.
+      platform::SetClipboardImage(platform::PictureImage(
+          kChartImage, kImagePixelRatio, [this](QPainter& painter, const QRect& area) {
+            painter.setFont(ChartTitle->font());
+            painter.setPen(ChartTitle->palette().color(QPalette::WindowText));
+            QRect title = area.adjusted(8, 8, -8, 0);
+            title = painter.boundingRect(title, Qt::TextWordWrap, ChartTitle->text());
+            painter.drawText(title, Qt::TextWordWrap, ChartTitle->text());
+            Chart->Paint(painter, area.adjusted(0, title.bottom() + 8, 0, 0));
+          }));
+      return;
+    case EvaluationPage::kTrees:
+      platform::SetClipboardImage(platform::PictureImage(
+          kTreesImage, kImagePixelRatio, [this](QPainter& painter, const QRect& area) {
+            const int half = area.width() / 2;
+            TableTree->Paint(painter, QRect(area.left(), area.top(), half, area.height()));
+            OptimalTree->Paint(
+                painter, QRect(area.left() + half, area.top(), area.width() - half, area.height()));
+          }));
+      return;
+    case EvaluationPage::kFigures:
+    case EvaluationPage::kTable: return;
+  }
+}
+
+void TEvaluationForm::PagesChange() { UpdateImageButton(); }
+
+bool TEvaluationForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    const int room = static_cast<QResizeEvent*>(event)->size().width();
+    if (watched == FiguresScroll->viewport()) {
+      Arrange(*figure_boxes_, room,
+              FiguresBox->minimumSizeHint().width() + ReadabilityBox->minimumSizeHint().width() +
+                  2 * figure_boxes_->spacing());
+    } else if (watched == TableBox) {
+      Arrange(*table_and_note_, room, Table->maximumWidth() + kNoteWidth + 40);
+    }
+  }
+  return TForm::eventFilter(watched, event);
+}
+
+void TEvaluationForm::UpdateImageButton() {
+  const auto page = static_cast<EvaluationPage>(Pages->ActivePageIndex());
+  ImageButton->SetEnabled(page == EvaluationPage::kChart || page == EvaluationPage::kTrees);
 }
 
 }  // namespace ui

@@ -102,6 +102,8 @@ EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation) {
     texts.Readability[i] = kReadabilityRows[i].Value(evaluation);
   }
   SetChart(evaluation, texts);
+  texts.TableTree = TableTreeTexts(evaluation);
+  texts.OptimalTree = OptimalTreeTexts(evaluation);
   return texts;
 }
 
@@ -109,16 +111,20 @@ std::string CopyText(const coding::Evaluation& evaluation) {
   const auto& figures = evaluation.Figures;
   if (!figures) return {};
   std::string text;
-  for (const FigureRow& row : kFigureRows) {
-    for (const FigureNumber& number : row.Numbers) {
-      text.append(number.CopyLabel).append("\t").append(number.Value(*figures)).append("\n");
-    }
-  }
-  text += '\n';
   std::array<std::string_view, kTableColumns> heads;
   for (std::size_t c = 0; c < kTableColumns; ++c) heads[c] = kSymbolColumns[c].Head;
   AppendLine(text, heads);
   for (const auto& cells : SymbolCells(evaluation)) AppendLine(text, cells);
+  text += '\n';
+  for (const FigureRow& row : kFigureRows) {
+    for (const FigureNumber& number : row.Numbers) {
+      AppendLine(text,
+                 std::array<std::string, 2>{std::string(number.CopyLabel), number.Value(*figures)});
+    }
+  }
+  for (const ReadabilityRow& row : kReadabilityRows) {
+    AppendLine(text, std::array<std::string, 2>{std::string(row.Label), row.Value(evaluation)});
+  }
   return text;
 }
 

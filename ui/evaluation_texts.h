@@ -1,8 +1,8 @@
 // The German texts of the evaluation window, made from one evaluation of a
 // coded text: the status line, the values of the rows (evaluation_rows.h),
-// the chart's bars, scale and description, and the tab-separated copy for a
-// spreadsheet. Kept apart from the window so that every wording can be
-// checked without one.
+// the chart's bars, scale and description, the two code trees
+// (code_tree_texts.h), and the tab-separated copy for a spreadsheet. Kept
+// apart from the window so that every wording can be checked without one.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "engine/coding.h"
 #include "platform/pictures/bar_chart_picture.h"
 #include "platform/text/win1252_literal.h"
+#include "ui/code_tree_texts.h"
 #include "ui/evaluation_rows.h"
 
 namespace ui {
@@ -46,14 +47,18 @@ struct EvaluationTexts {
   double ChartMaximum = 0.0;
   std::vector<platform::TChartTick> ChartTicks;
   std::string ChartDescription;
+  CodeTreeTexts TableTree;
+  CodeTreeTexts OptimalTree;
 };
 
 // Everything the window shows for `evaluation`.
 EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation);
 
-// The figures (one "label TAB number" line for each number of kFigureRows)
-// and, after an empty line, the table with its one header line, for a
-// spreadsheet; lines end in LF. Empty when there is nothing to evaluate.
+// For a spreadsheet: the table as one block of cells under its one header
+// line, then after an empty line "label TAB value" rows, one for each
+// number of kFigureRows and one for each line of kReadabilityRows (with an
+// empty value where the window shows none). Lines end in LF. Empty when
+// there is nothing to evaluate.
 std::string CopyText(const coding::Evaluation& evaluation);
 
 }  // namespace ui

@@ -13,20 +13,23 @@
 ; Silent use: /S (with /AllUsers or /CurrentUser; the default is the
 ; current user), and for the uninstaller /S as well.
 
-Unicode true
+; A 64-bit installer for a 64-bit program (Windows refuses it on a 32-bit
+; Windows, as it would refuse the program).
+Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel user
 
 !define PRODUCT "Tavik-Codierung"
 !define EXE "tavik-codierung.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define SETTINGS_KEY "Software\${PRODUCT}"
 
-; Per user by default; all users on request (then Windows asks for
-; administrator rights).
+; Per user by default, also for an administrator; all users on request (the
+; installer's second page, or /AllUsers), for which Windows asks for
+; administrator rights.
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${SETTINGS_KEY}"
@@ -35,7 +38,6 @@ RequestExecutionLevel user
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -65,16 +67,10 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2026 Tavik-Codierung-Projekt"
 !insertmacro MUI_LANGUAGE "German"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${PRODUCT} braucht ein 64-Bit-Windows." /SD IDOK
-    Abort
-  ${EndIf}
-  SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 

@@ -30,10 +30,14 @@ void TBarChart::SetAccessibleDescription(std::string_view description) {
   setAccessibleDescription(ToQString(description));
 }
 
+void TBarChart::Paint(QPainter& painter, const QRect& area) const {
+  PaintBarChart(painter, area, font(), palette().color(QPalette::Text),
+                palette().color(QPalette::Base), chart_);
+}
+
 void TBarChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintBarChart(painter, rect(), font(), palette().color(QPalette::Text),
-                palette().color(QPalette::Base), chart_);
+  Paint(painter, rect());
 }
 
 }  // namespace platform

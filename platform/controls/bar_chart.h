@@ -12,6 +12,9 @@
 #include "platform/controls/control.h"
 #include "platform/pictures/bar_chart_picture.h"
 
+class QPainter;
+class QRect;
+
 namespace platform {
 
 class TBarChart : public TControl<QWidget> {
@@ -23,6 +26,8 @@ class TBarChart : public TControl<QWidget> {
   void SetScale(double maximum, std::vector<TChartTick> ticks);
   void SetColors(const QColor& bar, const QColor& highlighted);
   void SetAccessibleDescription(std::string_view description);
+  // Paints the chart into `area`, as the control shows it, for a copy.
+  void Paint(QPainter& painter, const QRect& area) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,15 @@
 #include "platform/controls/page_control.h"
 
+#include <QTabBar>
+
 #include "platform/controls/handler_guard.h"
 #include "platform/text/win1252.h"
 
 namespace platform {
 
 TPageControl::TPageControl(QWidget* parent) : TControl(parent) {
+  setDocumentMode(false);
+  tabBar()->setFocusPolicy(Qt::TabFocus);
   connect(this, &QTabWidget::currentChanged, this, [this] {
     if (OnChange) RunHandler(OnChange);
   });
@@ -15,6 +19,13 @@ QWidget* TPageControl::AddPage(std::string_view caption) {
   auto* page = new QWidget;
   addTab(page, ToQString(caption));
   return page;
+}
+
+std::string TPageControl::PageCaption(int index) const { return ToWin1252(tabText(index)); }
+
+void TPageControl::SelectNextPage(bool forward) {
+  if (count() == 0) return;
+  setCurrentIndex((currentIndex() + (forward ? 1 : count() - 1)) % count());
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
-// TPageControl: pages one above the other with a tab per page, over
-// QTabWidget; the tab's caption may mark a mnemonic letter with '&'.
+// TPageControl: pages on tabs, over QTabWidget. One page shows at a time and
+// fills the control; a click on its tab, Alt with the letter after the '&'
+// in its caption, or the arrow keys on the tabs bring another to the front.
+// OnChange runs when the shown page has changed.
 #pragma once
 
 #include <QTabWidget>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/controls/control.h"
@@ -14,15 +17,20 @@ class TPageControl : public TControl<QTabWidget> {
  public:
   explicit TPageControl(QWidget* parent);
 
-  // Appends a page and returns it, to hold the page's controls; the page
-  // control owns it.
+  // Adds a page with `caption` after the others and returns it, to hold
+  // the page's controls.
   QWidget* AddPage(std::string_view caption);
+  int PageCount() const { return count(); }
+  // The caption with its '&'.
+  std::string PageCaption(int index) const;
 
   int ActivePageIndex() const { return currentIndex(); }
   void SetActivePageIndex(int index) { setCurrentIndex(index); }
+  // Brings the next page to the front (`forward`) or the one before, the
+  // first again after the last: what Ctrl+Tab and Ctrl+Shift+Tab do.
+  void SelectNextPage(bool forward);
 
-  // Runs after another page came to the front, by the user or the program;
-  // a failure is shown in the error box.
+  // Runs after the shown page changed; a failure is shown in the error box.
   std::function<void()> OnChange;
 };
 

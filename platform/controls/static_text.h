@@ -1,5 +1,6 @@
 // TStaticText: a fixed caption over QLabel that sizes itself to its text and
-// font, as the window's labels do.
+// font, as the window's labels do; in a layout, one that wraps its lines
+// takes the width it is given and the height its lines need.
 #pragma once
 
 #include <QLabel>
@@ -15,6 +16,8 @@ class TStaticText : public TControl<QLabel> {
   void SetCaption(std::string_view caption);
   // Places the text at (left, top) and sizes the control to its caption.
   void SetPosition(int left, int top);
+  // Breaks the caption's lines at spaces to fit the width.
+  void SetWordWrap(bool wrap) { setWordWrap(wrap); }
 
  protected:
   void changeEvent(QEvent* e) override;

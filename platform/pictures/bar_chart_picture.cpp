@@ -83,8 +83,10 @@ void PaintBarChart(QPainter& painter, const QRect& area, const QFont& font,
         painter.drawText(QRect(left, top - line - 1, slot_width, line), Qt::AlignCenter, value);
       }
       painter.setFont(label_font);
-      painter.drawText(QRect(left, plot.bottom() + kGap, slot_width, line), Qt::AlignCenter,
-                       ToQString(bar.Label));
+      // A label wider than its slot even at the smallest letters ("SPACE"
+      // beside "E") runs over into its neighbours' free space.
+      painter.drawText(QRect(left, plot.bottom() + kGap, slot_width, line),
+                       Qt::AlignCenter | Qt::TextDontClip, ToQString(bar.Label));
     }
   }
   painter.setPen(text_color);

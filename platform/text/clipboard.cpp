@@ -13,4 +13,8 @@ void SetClipboardText(std::string_view text) {
 
 std::string ClipboardText() { return ToWin1252(QGuiApplication::clipboard()->text()); }
 
+void SetClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+
+QImage ClipboardImage() { return QGuiApplication::clipboard()->image(); }
+
 }  // namespace platform

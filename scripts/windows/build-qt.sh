@@ -76,17 +76,18 @@ work=$cache_root/work-$stamp
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/download"
 
-# Debian's source through a private apt folder: a deb-src entry for the same
-# archive and suites as the system's own, which stay as they are.
-{
-  echo "Types: deb-src"
-  grep -h '^URIs:' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1 ||
-    echo "URIs: http://deb.debian.org/debian"
-  echo "Suites: $(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")"
-  echo "Components: main"
-  echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
-} >"$work/apt/source.sources"
-apt_options=(-o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$work/apt"
+# Debian's source through a private apt folder: deb-src entries for the same
+# archives and suites as the system's own entries (security updates
+# included), which stay as they are.
+for sources in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$sources" ] || continue
+  sed 's/^Types:.*/Types: deb-src/' "$sources" >"$work/apt/$(basename "$sources")"
+done
+: >"$work/apt/sources-list"
+if [ -f /etc/apt/sources.list ]; then
+  sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$work/apt/sources-list"
+fi
+apt_options=(-o "Dir::Etc::sourcelist=$work/apt/sources-list" -o "Dir::Etc::sourceparts=$work/apt"
              -o "Dir::State::Lists=$work/apt/lists" -o Debug::NoDropPrivs=true
              -o APT::Sandbox::User=root)
 apt-get "${apt_options[@]}" update >&2
@@ -95,7 +96,8 @@ apt-get "${apt_options[@]}" update >&2
 # that Debian's own Qt has.
 dpkg-source -x "$work"/download/"$kQtSourcePackage"_*.dsc "$work/source" >&2
 fetched=$(cd "$work/source" && dpkg-parsechangelog -S Version)
-if [ "$fetched" != "$source_version" ]; then
+# The build machine's moc, rcc and uic must be of the same Qt version.
+if [ "${fetched%%+*}" != "${source_version%%+*}" ]; then
   echo "The archive has $kQtSourcePackage $fetched, the build machine's Qt is $source_version." >&2
   exit 1
 fi

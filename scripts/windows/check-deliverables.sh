@@ -6,7 +6,7 @@
 #    behind it leaves both, Enter answers the box; Tab Tab Tab Enter Enter
 #    cleans and codes the sample text; its code string, copied from the
 #    output field, is 7842 bits in 1819 groups; Ctrl+I opens "Auswertung";
-#    an empty input brings the box again; Alt+C ends the program;
+#    an empty input brings the box again; a close request ends the program;
 #  - the installer, run silently for the current user: the program starts
 #    from the installed place, and the silent uninstaller leaves nothing of
 #    it in the install folder, the Start menu or the registry.
@@ -57,6 +57,7 @@ window_of() {
   return 1
 }
 shown() { window_of "$1" >/dev/null; }
+quietly() { "$@" >/dev/null 2>&1; }
 gone() {  # title: true once no visible window has it (up to 30 seconds)
   local i
   for i in $(seq 1 150); do
@@ -82,6 +83,14 @@ clipboard_is_sample_code() {
     [ -z "$(printf '%s' "$text" | tr -d '01 ')" ]
 }
 
+# Wine sees the build machine's fonts through fontconfig; a Windows without
+# the window's faces sees none of them. Hide them from the program, so that
+# it shows what it brings along (the fonts folder) and Wine's own fonts.
+mkdir -p "$work/fontconfig"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/fontconfig/cache" >"$work/fontconfig/fonts.conf"
+export FONTCONFIG_FILE=$work/fontconfig/fonts.conf
+
 echo "The portable ZIP"
 unzip -q "$out/$name.zip" -d "$work/unpacked"
 (cd "$work/unpacked/$name" && wine_run 300 tavik-codierung.exe >"$work/zip-run.log" 2>&1) &
@@ -93,6 +102,8 @@ shot "$main" main-start
 head -c 70000 /dev/zero | tr '\0' 'a' | xclip -selection clipboard
 keys ctrl+v
 check "a paste too long for the input field brings the box" shown "^Achtung$"
+sleep 1
+shot root attention
 wmctrl -c "$kMainTitle" || true
 sleep 1
 check "a close request behind the box leaves the box" shown "^Achtung$"
@@ -123,44 +134,68 @@ keys alt+w Tab Tab Return
 check "an empty input brings the box" shown "^Achtung$"
 keys Return
 check "Enter answers it" gone "^Achtung$"
-keys alt+c
+# Without a box in the way, the same close request ends the program: so the
+# request above did reach the window, and the box kept it from closing.
+wmctrl -c "$kMainTitle"
 status=0
 wait "$program" || status=$?
-check "Alt+C ends the program (status $status)" test "$status" -eq 0
+check "a close request without the box ends the program (status $status)" test "$status" -eq 0
 
-echo "The installer"
-wine_run 300 "$out/$name-setup.exe" /S >"$work/setup.log" 2>&1 || true
-local_appdata=$(wine_run 60 cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
-appdata=$(wine_run 60 cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')
-installed=$(wine_run 60 winepath -u "$local_appdata\\Programs\\Tavik-Codierung" 2>/dev/null)
-shortcut=$(wine_run 60 winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tavik-Codierung.lnk" 2>/dev/null)
-check "installed for the current user in $local_appdata\\Programs" test -f "$installed/tavik-codierung.exe"
-check "with the uninstaller" test -f "$installed/uninstall.exe"
-check "and a Start-menu entry" test -f "$shortcut"
-check "registered for removal" wine_run 60 reg query \
-  'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavik-Codierung' /v DisplayVersion
+# Installs silently in `mode` (CurrentUser or AllUsers), starts the installed
+# program, uninstalls silently and checks that nothing of it is left.
+try_installer() {
+  local mode=$1 folder menu hive
+  if [ "$mode" = CurrentUser ]; then
+    folder='%LOCALAPPDATA%\Programs\Tavik-Codierung'
+    menu='%APPDATA%\Microsoft\Windows\Start Menu\Programs\Tavik-Codierung.lnk'
+    hive=HKCU
+  else
+    folder='%ProgramW6432%\Tavik-Codierung'
+    menu='%ProgramData%\Microsoft\Windows\Start Menu\Programs\Tavik-Codierung.lnk'
+    hive=HKLM
+  fi
+  local key="$hive\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavik-Codierung"
+  local installed shortcut program
+  installed=$(wine_run 60 cmd /c "echo $folder" | tr -d '\r')
+  shortcut=$(wine_run 60 cmd /c "echo $menu" | tr -d '\r')
+  echo "The installer, /$mode"
+  wine_run 300 "$out/$name-setup.exe" /S "/$mode" >"$work/setup-$mode.log" 2>&1 || true
+  installed=$(wine_run 60 winepath -u "$installed" | tr -d '\r')
+  shortcut=$(wine_run 60 winepath -u "$shortcut" | tr -d '\r')
+  check "installs into $folder" test -f "$installed/tavik-codierung.exe"
+  check "with the uninstaller" test -f "$installed/uninstall.exe"
+  check "and a Start-menu entry" test -f "$shortcut"
+  check "registered for removal ($hive)" quietly wine_run 60 reg query "$key" /v DisplayVersion
 
-(cd "$installed" && wine_run 300 tavik-codierung.exe >"$work/installed-run.log" 2>&1) &
-program=$!
-if shown "$kMainTitle"; then
-  echo "  ok: the installed program starts"
-  sleep 2
-  keys alt+c
-else
-  check "the installed program starts" false
-fi
-wait "$program" || true
+  (cd "$installed" && wine_run 300 tavik-codierung.exe >"$work/installed-$mode.log" 2>&1) &
+  program=$!
+  if shown "$kMainTitle"; then
+    echo "  ok: the installed program starts"
+    sleep 2
+    keys alt+c
+  else
+    check "the installed program starts" false
+  fi
+  wait "$program" || true
 
-wine_run 120 "$installed/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || true
-# The uninstaller goes on from a copy in the temporary folder; wait for it.
-for i in $(seq 1 150); do
-  [ -e "$installed" ] || break
-  sleep 0.2
-done
-check "uninstalling removes the install folder" test ! -e "$installed"
-check "and the Start-menu entry" test ! -e "$shortcut"
-check "and its registry entry" bash -c "! $WINE64 reg query \
-  'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tavik-Codierung' >/dev/null 2>&1"
+  wine_run 120 "$installed/uninstall.exe" /S >"$work/uninstall-$mode.log" 2>&1 || true
+  # The uninstaller goes on from a copy in the temporary folder; wait for it.
+  local i
+  for i in $(seq 1 150); do
+    [ -e "$installed" ] || break
+    sleep 0.2
+  done
+  check "uninstalling removes the install folder" test ! -e "$installed"
+  check "and the Start-menu entry" test ! -e "$shortcut"
+  check "and its registry entries" bash -c "! $WINE64 reg query '$key' >/dev/null 2>&1 &&
+    ! $WINE64 reg query '$hive\\Software\\Tavik-Codierung' >/dev/null 2>&1"
+  local left
+  left=$(find "$WINEPREFIX/drive_c" -iname '*tavik*' 2>/dev/null | grep -v '/unpacked/' || true)
+  check "nothing named after the program is left in the Wine prefix" test -z "$left"
+  [ -z "$left" ] || echo "$left" | sed 's/^/    left: /'
+}
+try_installer CurrentUser
+try_installer AllUsers
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) of the Windows deliverables failed"

@@ -13,6 +13,11 @@ stage=$(cd "${1:?usage: run-tests.sh TEST_STAGE_DIR}" && pwd)
 . "$here/wine-session.sh"
 
 readonly kTestSeconds=${TAVIK_WINE_TEST_SECONDS:-900}
+# The random action sequences run 2,000 sequences on Linux; under Wine, where
+# each action is several times slower, a different tenth of them with the
+# same code (TAVIK_RANDOM_SEQUENCES and TAVIK_RANDOM_SEED override).
+export TAVIK_RANDOM_SEQUENCES=${TAVIK_RANDOM_SEQUENCES:-200}
+export TAVIK_RANDOM_SEED=${TAVIK_RANDOM_SEED:-$((20260622 + 2000))}
 results=$stage/../test-results
 rm -rf "$results"
 mkdir -p "$results"

@@ -70,7 +70,7 @@ done
 # Qt finds its plugins beside the program by itself; qt.conf points its
 # translations folder there too (without it, Qt looks one folder above its
 # DLLs, as in a Qt installation).
-printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
+cp "$top/packaging/windows/qt.conf" "$stage/"
 mkdir -p "$stage/translations"
 cp "${TRANSLATIONS[@]}" "$stage/translations/"
 

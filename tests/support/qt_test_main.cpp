@@ -16,7 +16,11 @@ int main(int argc, char** argv) {
   // them, and a program started by hand with --gtest_filter. A platform the
   // caller names still wins, so that the same tests can run on a real X
   // server.
+#ifndef Q_OS_WIN
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+  // On Windows the offscreen platform has no fonts: there the tests use the
+  // windows platform, which needs no display of its own.
   // Qt wants a private runtime folder (mode 0700) and warns when
   // XDG_RUNTIME_DIR is not set, as on build machines without a login
   // session; a temporary one (created 0700) lives as long as the tests.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 #include <functional>
@@ -41,6 +42,117 @@ constexpr std::string_view kEsIstFigures[kFigureCount] = {
     "2,25 Bit je Zeichen – Untergrenze 13,5 Bit"_win1252,
     "14 Bit, 2,33 Bit je Zeichen – der Code ist 64,3 % länger"_win1252,
 };
+
+// The copy for a spreadsheet, as worked out above for «ES IST».
+constexpr std::string_view kEsIstCopy =
+    "Zeichen\tAnzahl\tAnteil %\tRang Tabelle\tRang Text\tCode Tabelle\tOptimaler Code\n"
+    "SPACE\t1\t16,7\t1\t2\t000\t100\n"
+    "E\t1\t16,7\t2\t3\t001\t101\n"
+    "N\t0\t0,0\t3\t6\t0000\t\n"
+    "I\t1\t16,7\t4\t4\t0001\t110\n"
+    "S\t2\t33,3\t5\t1\t0010\t0\n"
+    "R\t0\t0,0\t6\t7\t0011\t\n"
+    "A\t0\t0,0\t7\t8\t00000\t\n"
+    "T\t1\t16,7\t8\t5\t00001\t111\n"
+    "D\t0\t0,0\t9\t9\t00010\t\n"
+    "H\t0\t0,0\t10\t10\t00011\t\n"
+    "U\t0\t0,0\t11\t11\t00100\t\n"
+    "L\t0\t0,0\t12\t12\t00101\t\n"
+    "C\t0\t0,0\t13\t13\t00110\t\n"
+    "G\t0\t0,0\t14\t14\t00111\t\n"
+    "M\t0\t0,0\t15\t15\t000000\t\n"
+    "O\t0\t0,0\t16\t16\t000001\t\n"
+    "B\t0\t0,0\t17\t17\t000010\t\n"
+    "W\t0\t0,0\t18\t18\t000011\t\n"
+    "F\t0\t0,0\t19\t19\t000100\t\n"
+    "K\t0\t0,0\t20\t20\t000101\t\n"
+    "Z\t0\t0,0\t21\t21\t000110\t\n"
+    "P\t0\t0,0\t22\t22\t000111\t\n"
+    "V\t0\t0,0\t23\t23\t001000\t\n"
+    "J\t0\t0,0\t24\t24\t001001\t\n"
+    "Y\t0\t0,0\t25\t25\t001010\t\n"
+    "X\t0\t0,0\t26\t26\t001011\t\n"
+    ".\t0\t0,0\t27\t27\t001100\t\n"
+    ",\t0\t0,0\t28\t28\t001101\t\n"
+    "Q\t0\t0,0\t29\t29\t001110\t\n"
+    ":\t0\t0,0\t30\t30\t001111\t\n"
+    "-\t0\t0,0\t31\t31\t010000\t\n"
+    "#\t0\t0,0\t32\t32\t010001\t\n"
+    "\n"
+    "Zeichen\t6\n"
+    "Bits\t23\n"
+    "Bit je Zeichen\t3,83\n"
+    "ANSI 8 Bit: Bits\t48\n"
+    "ANSI 8 Bit: Anteil des Codes in %\t47,9\n"
+    "Fester 5-Bit-Code: Bits\t30\n"
+    "Fester 5-Bit-Code: Anteil des Codes in %\t76,7\n"
+    "Entropie: Bit je Zeichen\t2,25\n"
+    "Entropie: Untergrenze in Bit\t13,5\n"
+    "Optimaler Code: Bits\t14\n"
+    "Optimaler Code: Bit je Zeichen\t2,33\n"
+    "Optimaler Code: Code länger in % (negativ: kürzer)\t64,3\n"
+    "Code-Gruppen\t6 Zeichen gelesen – stimmt überein\n"
+    "Präfixpaare\t68 Codepaare, in denen ein Code Anfang des anderen ist\n"
+    "Blocksatz\tzweideutig ab Zeichen 1, Bit 1\n"
+    "Bitfolge\t0010010000\n"
+    "Gemeint\tE S SPACE\n"
+    "Auch lesbar als\tS -\n"_win1252;
+
+// The copy for the sample text: its counts and codes, and the figures the
+// README names.
+constexpr std::string_view kSampleCopy =
+    "Zeichen\tAnzahl\tAnteil %\tRang Tabelle\tRang Text\tCode Tabelle\tOptimaler Code\n"
+    "SPACE\t268\t14,7\t1\t1\t000\t000\n"
+    "E\t265\t14,6\t2\t2\t001\t001\n"
+    "N\t161\t8,9\t3\t3\t0000\t010\n"
+    "I\t116\t6,4\t4\t4\t0001\t0110\n"
+    "S\t86\t4,7\t5\t7\t0010\t0111\n"
+    "R\t111\t6,1\t6\t5\t0011\t1000\n"
+    "A\t97\t5,3\t7\t6\t00000\t1001\n"
+    "T\t84\t4,6\t8\t8\t00001\t1010\n"
+    "D\t70\t3,8\t9\t10\t00010\t10110\n"
+    "H\t67\t3,7\t10\t11\t00011\t10111\n"
+    "U\t72\t4,0\t11\t9\t00100\t11000\n"
+    "L\t61\t3,4\t12\t12\t00101\t11001\n"
+    "C\t37\t2,0\t13\t16\t00110\t111000\n"
+    "G\t37\t2,0\t14\t17\t00111\t111001\n"
+    "M\t47\t2,6\t15\t13\t000000\t11010\n"
+    "O\t47\t2,6\t16\t14\t000001\t11011\n"
+    "B\t29\t1,6\t17\t18\t000010\t111010\n"
+    "W\t23\t1,3\t18\t19\t000011\t1111000\n"
+    "F\t38\t2,1\t19\t15\t000100\t111011\n"
+    "K\t13\t0,7\t20\t23\t000101\t1111001\n"
+    "Z\t20\t1,1\t21\t20\t000110\t1111010\n"
+    "P\t13\t0,7\t22\t24\t000111\t1111011\n"
+    "V\t15\t0,8\t23\t22\t001000\t1111100\n"
+    "J\t4\t0,2\t24\t27\t001001\t111111110\n"
+    "Y\t0\t0,0\t25\t29\t001010\t\n"
+    "X\t0\t0,0\t26\t30\t001011\t\n"
+    ".\t19\t1,0\t27\t21\t001100\t1111101\n"
+    ",\t11\t0,6\t28\t25\t001101\t1111110\n"
+    "Q\t0\t0,0\t29\t31\t001110\t\n"
+    ":\t6\t0,3\t30\t26\t001111\t11111110\n"
+    "-\t2\t0,1\t31\t28\t010000\t111111111\n"
+    "#\t0\t0,0\t32\t32\t010001\t\n"
+    "\n"
+    "Zeichen\t1819\n"
+    "Bits\t7842\n"
+    "Bit je Zeichen\t4,31\n"
+    "ANSI 8 Bit: Bits\t14552\n"
+    "ANSI 8 Bit: Anteil des Codes in %\t53,9\n"
+    "Fester 5-Bit-Code: Bits\t9095\n"
+    "Fester 5-Bit-Code: Anteil des Codes in %\t86,2\n"
+    "Entropie: Bit je Zeichen\t4,16\n"
+    "Entropie: Untergrenze in Bit\t7564,1\n"
+    "Optimaler Code: Bits\t7624\n"
+    "Optimaler Code: Bit je Zeichen\t4,19\n"
+    "Optimaler Code: Code länger in % (negativ: kürzer)\t2,9\n"
+    "Code-Gruppen\t1819 Zeichen gelesen – stimmt überein\n"
+    "Präfixpaare\t68 Codepaare, in denen ein Code Anfang des anderen ist\n"
+    "Blocksatz\tzweideutig ab Zeichen 1, Bit 1\n"
+    "Bitfolge\t000010001\n"
+    "Gemeint\tB E\n"
+    "Auch lesbar als\tSPACE #\n"_win1252;
 
 // Counts in proportion to 2^-length of the table's codes (space and E 8
 // times, N I S R 4 times, A to G twice, the 18 six-bit symbols once): the
@@ -77,9 +189,15 @@ class EvaluationFormTest : public FormTest {
   }
   // Gives `widget` of the main window the focus, with the main window active.
   void FocusMain(QWidget* widget) {
-    if (!form_->isActiveWindow()) {
+    // Active and holding the keyboard, so that the window's shortcuts work:
+    // on Windows the main window gets the keyboard back in a message of its
+    // own after the evaluation window closed.
+    const auto has_keyboard = [this] {
+      return form_->isActiveWindow() && QGuiApplication::focusWindow() == form_->windowHandle();
+    };
+    if (!has_keyboard()) {
       form_->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+      ASSERT_TRUE(QTest::qWaitFor(has_keyboard));
     }
     widget->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(widget->hasFocus());
@@ -359,39 +477,60 @@ TEST_F(EvaluationFormTest, ReadabilityShowsWhereAShortenedCodeStringEnds) {
   EXPECT_EQ(evaluation.FigureValues[0]->Text(), "2");
 }
 
-TEST_F(EvaluationFormTest, CopiesTheFiguresAndTheTableForASpreadsheet) {
-  Generate("ES IST");
+// What a spreadsheet expects: the table as one rectangle of cells under its
+// header, then after one empty line the figures and the readability lines as
+// label-value rows, every row there even where its value is empty.
+TEST_F(EvaluationFormTest, CopiesTheTableThenTheFiguresAndReadabilityForASpreadsheet) {
+  const struct {
+    const char* name;
+    std::function<void()> generate;
+    std::string_view expected;
+  } cases[] = {
+      {"sample text",
+       [this] {
+         Clean();
+         Press(form_->BitBtn2);
+       },
+       kSampleCopy},
+      {"ES IST",
+       [this] {
+         Press(form_->BitBtn6);
+         Generate("ES IST");
+       },
+       kEsIstCopy},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.generate();
+    TEvaluationForm& evaluation = OpenWithCtrlI();
+    platform::SetClipboardText("alt");
+    QTest::keyClick(evaluation.focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(platform::ClipboardText(), c.expected);
+    evaluation.close();
+  }
+
+  // One rectangle: every line of the table has the header's seven cells.
+  std::istringstream lines{std::string(kSampleCopy)};
+  std::string line;
+  for (std::size_t row = 0; row <= coding::kSymbolCount && std::getline(lines, line); ++row) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
+  }
+}
+
+// '#' and '-' read one way only: the rows of the block form's second
+// reading stay, with empty values.
+TEST_F(EvaluationFormTest, CopyKeepsTheRowsOfAnEmptyValue) {
+  Generate("#-");
   TEvaluationForm& evaluation = OpenWithCtrlI();
-  platform::SetClipboardText("alt");
   QTest::keyClick(evaluation.focusWidget(), Qt::Key_K, Qt::AltModifier);
   const std::string copied = platform::ClipboardText();
-
-  const std::string expected_start =
-      "Zeichen\t6\n"
-      "Bits\t23\n"
-      "Bit je Zeichen\t3,83\n"
-      "ANSI 8 Bit: Bits\t48\n"
-      "ANSI 8 Bit: Anteil des Codes in %\t47,9\n"
-      "Fester 5-Bit-Code: Bits\t30\n"
-      "Fester 5-Bit-Code: Anteil des Codes in %\t76,7\n"
-      "Entropie: Bit je Zeichen\t2,25\n"
-      "Entropie: Untergrenze in Bit\t13,5\n"
-      "Optimaler Code: Bits\t14\n"
-      "Optimaler Code: Bit je Zeichen\t2,33\n"
-      "Optimaler Code: Code länger in % (negativ: kürzer)\t64,3\n"
-      "\n"
-      "Zeichen\tAnzahl\tAnteil %\tRang Tabelle\tRang Text\tCode Tabelle\tOptimaler Code\n"
-      "SPACE\t1\t16,7\t1\t2\t000\t100\n"
-      "E\t1\t16,7\t2\t3\t001\t101\n"_win1252;
-  EXPECT_EQ(copied.substr(0, expected_start.size()), expected_start);
-  std::istringstream lines(copied);
-  std::vector<std::string> all;
-  for (std::string line; std::getline(lines, line);) all.push_back(line);
-  ASSERT_EQ(all.size(), 12U + 1U + 1U + coding::kSymbolCount);
-  EXPECT_EQ(all.back(), "#\t0\t0,0\t32\t32\t010001\t");
-  EXPECT_EQ(std::count_if(all.begin(), all.end(),
-                          [](const std::string& line) { return line.rfind("Zeichen\t", 0) == 0; }),
-            2);  // the figure "Zeichen" and the one header line
+  const std::string_view tail =
+      "Blocksatz\teindeutig lesbar: dieser Text hat keine zweite Lesart\n"
+      "Bitfolge\t\n"
+      "Gemeint\t\n"
+      "Auch lesbar als\t\n";
+  ASSERT_GE(copied.size(), tail.size());
+  EXPECT_EQ(copied.substr(copied.size() - tail.size()), tail);
 }
 
 TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
@@ -418,20 +557,69 @@ TEST_F(EvaluationFormTest, AScreenReaderReadsEveryValueUnderItsLabel) {
   EXPECT_EQ(platform::ToWin1252(chart->text(QAccessible::Description)), texts.ChartDescription);
 }
 
+// The trees by their names, every symbol with its code in their
+// descriptions, and the focus they take so that a screen reader gets there.
+TEST_F(EvaluationFormTest, AScreenReaderReadsTheTreesByNameAndDescription) {
+  Generate("ES IST");
+  TEvaluationForm& evaluation = OpenWithCtrlI();
+  const EvaluationTexts texts =
+      FormatEvaluation(coding::Evaluate(state_.CleanedText, state_.CodeString));
+  const struct {
+    platform::TCodeTree* tree;
+    std::string_view name;
+    const std::string& description;
+  } trees[] = {
+      {evaluation.TableTree, kTableTreeName, texts.TableTree.Description},
+      {evaluation.OptimalTree, kOptimalTreeName, texts.OptimalTree.Description},
+  };
+  evaluation.Pages->SetActivePageIndex(static_cast<int>(EvaluationPage::kTrees));
+  for (const auto& t : trees) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(t.tree);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Name)), t.name);
+    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Description)), t.description);
+    EXPECT_TRUE(accessible->state().focusable);
+  }
+  EXPECT_NE(texts.OptimalTree.Description.find("S 0 (2)"), std::string::npos);
+  EXPECT_NE(texts.TableTree.Description.find("gemeint als E S SPACE, auch lesbar als S -"),
+            std::string::npos);
+}
+
+// Tab walks what the page shown holds, then the buttons and the page tabs,
+// and comes round again; "Als Bild kopieren" only where a page shows a picture.
 TEST_F(EvaluationFormTest, KeyboardWalksTheValuesAndClosesTheWindow) {
   Generate("ES IST");
   TEvaluationForm& evaluation = OpenWithCtrlI();
-  std::vector<QWidget*> expected(evaluation.FigureValues.begin(), evaluation.FigureValues.end());
-  expected.insert(expected.end(), evaluation.ReadabilityValues.begin(),
-                  evaluation.ReadabilityValues.end());
-  expected.insert(expected.end(), {evaluation.Table, evaluation.CopyButton, evaluation.CloseButton,
-                                   evaluation.FigureValues[0]});
-  std::vector<QWidget*> walked = {evaluation.focusWidget()};
-  for (std::size_t i = 1; i < expected.size(); ++i) {
-    QTest::keyClick(walked.back(), Qt::Key_Tab);
-    walked.push_back(evaluation.focusWidget());
+  EXPECT_EQ(evaluation.focusWidget(), evaluation.FigureValues[0]);  // where it opens
+  std::vector<QWidget*> values(evaluation.FigureValues.begin(), evaluation.FigureValues.end());
+  values.insert(values.end(), evaluation.ReadabilityValues.begin(),
+                evaluation.ReadabilityValues.end());
+  const struct {
+    EvaluationPage page;
+    std::vector<QWidget*> controls;
+    bool image;
+  } pages[] = {
+      {EvaluationPage::kFigures, values, false},
+      {EvaluationPage::kTable, {evaluation.Table}, false},
+      {EvaluationPage::kChart, {}, true},
+      {EvaluationPage::kTrees, {evaluation.TableTree, evaluation.OptimalTree}, true},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(static_cast<int>(page.page));
+    evaluation.Pages->SetActivePageIndex(static_cast<int>(page.page));
+    std::vector<QWidget*> expected = page.controls;
+    expected.push_back(evaluation.CopyButton);
+    if (page.image) expected.push_back(evaluation.ImageButton);
+    expected.insert(expected.end(),
+                    {evaluation.CloseButton, evaluation.Pages->focusProxy(), expected.front()});
+    expected.front()->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> walked = {evaluation.focusWidget()};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+      QTest::keyClick(walked.back(), Qt::Key_Tab);
+      walked.push_back(evaluation.focusWidget());
+    }
+    EXPECT_EQ(walked, expected);
   }
-  EXPECT_EQ(walked, expected);
 
   const std::pair<Qt::Key, Qt::KeyboardModifiers> closing_keys[] = {
       {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_C, Qt::AltModifier}};

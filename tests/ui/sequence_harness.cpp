@@ -48,14 +48,19 @@ QPlainTextEdit* SequenceHarness::MemoOf(const Action& a) {
 }
 
 void SequenceHarness::Activate() {
-  if (form_->isActiveWindow() || !form_->isVisible()) return;
+  // Active and holding the keyboard: on Windows the focus arrives in a
+  // message of its own after the activation.
+  const auto ready = [this] {
+    return form_->isActiveWindow() && QGuiApplication::focusWindow() == form_->windowHandle() &&
+           QApplication::focusWidget() != nullptr;
+  };
+  if (ready() || !form_->isVisible()) return;
   form_->activateWindow();
-  // qWaitForWindowActive sleeps 10 ms before it looks again; the offscreen
-  // platform activates within a few passes of the event loop.
-  for (int pass = 0; pass < 10 && !form_->isActiveWindow(); ++pass)
-    QCoreApplication::processEvents();
-  if (!form_->isActiveWindow()) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  // qWaitFor sleeps before it looks again; the offscreen platform activates
+  // within a few passes of the event loop.
+  for (int pass = 0; pass < 10 && !ready(); ++pass) QCoreApplication::processEvents();
+  if (!ready()) {
+    ASSERT_TRUE(QTest::qWaitFor(ready)) << "the window did not become active";
   }
 }
 

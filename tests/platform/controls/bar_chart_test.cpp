@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -63,6 +65,37 @@ TEST(BarChartTest, BarsStandInOrderWithHeightsInProportionAndTheirColours) {
   EXPECT_NEAR(bars[0].height, 2 * bars[1].height, 2);
   EXPECT_NEAR(bars[1].height, 2 * bars[2].height, 2);
   EXPECT_GT(bars[2].height, 10);
+}
+
+// Thirty-two bars in a narrow chart: "SPACE" is wider than its slot even at
+// the smallest letters and runs over into its neighbours' room (here without
+// labels of their own) instead of being cut to "PAC".
+TEST(BarChartTest, ALabelWiderThanItsSlotIsShownWhole) {
+  TBarChart chart(nullptr);
+  chart.resize(360, 160);
+  chart.SetFont(TFont{"MS Sans Serif", 12});
+  chart.SetScale(10.0, {{0.0, "0 %"}, {10.0, "10 %"}});
+  std::vector<TChartBar> bars(32, TChartBar{"", 1.0, "", false});
+  bars[0].Label = "SPACE";
+  chart.SetBars(bars);
+  const QImage image = chart.grab().toImage();
+  // The label row lies below the plot's bottom line; its only pixels darker
+  // than the light background are the label's (antialiased letters of 8
+  // pixels, as Windows draws them, have few fully dark pixels).
+  int left = image.width();
+  int right = -1;
+  for (int y = image.height() - 14; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 192) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  QFont smallest = chart.font();
+  smallest.setPixelSize(8);
+  EXPECT_GE(right - left + 1,
+            QFontMetrics(smallest).horizontalAdvance(QStringLiteral("SPACE")) - 2);
 }
 
 }  // namespace

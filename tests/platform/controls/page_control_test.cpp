@@ -1,35 +1,73 @@
-// The page control: a tab's mnemonic brings its page to the front, and
-// OnChange follows every change of the page in front.
+// The page control: pages in the order added, one shown at a time, Ctrl+Tab
+// and its reverse going round, Alt with a caption's letter bringing that
+// page, and OnChange once for every change and never for none.
 #include "platform/controls/page_control.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWidget>
+#include <string_view>
+#include <vector>
 
-#include "platform/controls/form.h"
 #include "platform/text/win1252_literal.h"
-#include "tests/support/active_window.h"
 
 namespace platform {
 namespace {
 
-TEST(PageControlTest, AMnemonicOrTheProgramBringsAPageToTheFront) {
-  TForm form;
-  form.SetPlacement(20, 20, 300, 200);
-  auto* pages = new TPageControl(&form);
-  pages->SetBounds(0, 0, 300, 200);
-  QWidget* first = pages->AddPage("&Bereinigen");
-  QWidget* second = pages->AddPage("C&odieren");
-  std::vector<int> changes;
-  pages->OnChange = [&] { changes.push_back(pages->ActivePageIndex()); };
-  ASSERT_TRUE(test_support::ShowActive(form));
-  EXPECT_EQ(pages->currentWidget(), first);
+class PageControlTest : public ::testing::Test {
+ protected:
+  PageControlTest() {
+    window_.resize(400, 300);
+    pages_.resize(400, 300);
+    for (const std::string_view caption :
+         {"Kenn&zahlen"_win1252, "&Tabelle"_win1252, "&Anteile"_win1252, "Co&debäume"_win1252}) {
+      shown_.push_back(pages_.AddPage(caption));
+    }
+    pages_.OnChange = [this] { changes_.push_back(pages_.ActivePageIndex()); };
+    window_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
 
-  QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
-  EXPECT_EQ(pages->currentWidget(), second);
-  pages->SetActivePageIndex(0);
-  EXPECT_EQ(changes, (std::vector<int>{1, 0}));
-  EXPECT_EQ(pages->tabText(1), QStringLiteral("C&odieren"));
+  QWidget window_;
+  TPageControl& pages_ = *new TPageControl(&window_);
+  std::vector<QWidget*> shown_;
+  std::vector<int> changes_;
+};
+
+TEST_F(PageControlTest, ShowsOnePageAtATimeInTheOrderAdded) {
+  ASSERT_EQ(pages_.PageCount(), 4);
+  EXPECT_EQ(pages_.PageCaption(3), "Co&debäume"_win1252);
+  for (int index = 0; index < 4; ++index) {
+    pages_.SetActivePageIndex(index);
+    for (int page = 0; page < 4; ++page) {
+      EXPECT_EQ(shown_[static_cast<std::size_t>(page)]->isVisible(), page == index) << index;
+    }
+  }
+}
+
+TEST_F(PageControlTest, NextAndPreviousGoRoundAndEachChangeIsReportedOnce) {
+  const struct {
+    bool forward;
+    int expected;
+  } steps[] = {{true, 1}, {true, 2}, {true, 3}, {true, 0}, {false, 3}, {false, 2}};
+  for (const auto& step : steps) pages_.SelectNextPage(step.forward);
+  EXPECT_EQ(changes_, (std::vector<int>{1, 2, 3, 0, 3, 2}));
+  pages_.SetActivePageIndex(2);  // no change, no report
+  EXPECT_EQ(changes_.size(), 6U);
+}
+
+TEST_F(PageControlTest, AltWithACaptionsLetterBringsItsPage) {
+  const struct {
+    Qt::Key key;
+    int page;
+  } keys[] = {{Qt::Key_T, 1}, {Qt::Key_D, 3}, {Qt::Key_Z, 0}, {Qt::Key_A, 2}};
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  for (const auto& k : keys) {
+    QTest::keyClick(&window_, k.key, Qt::AltModifier);
+    EXPECT_EQ(pages_.ActivePageIndex(), k.page) << k.page;
+  }
 }
 
 }  // namespace

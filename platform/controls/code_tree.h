@@ -1,0 +1,47 @@
+// TCodeTree: the control that shows a code tree (pictures/code_tree_picture.h)
+// filling its area, on the control's base colour in its font. Its smallest
+// size keeps the letters readable (a scroll box around it lets every part be
+// reached below that); given less, it scales the tree down. It takes the
+// focus, so that a screen reader reads it and the arrow keys scroll the box
+// around it. The program gives every text, and describes the tree to screen
+// readers through the accessible description.
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+#include <string_view>
+
+#include "platform/controls/control.h"
+#include "platform/pictures/code_tree_picture.h"
+
+class QPainter;
+class QRect;
+
+namespace platform {
+
+class TCodeTree : public TControl<QWidget> {
+ public:
+  explicit TCodeTree(QWidget* parent);
+
+  void SetTree(CodeTreePicture picture);
+  void SetColors(const CodeTreeColors& colors);
+  void SetAccessibleDescription(std::string_view description);
+  // Paints the tree into `area`, as the control shows it, for a copy.
+  void Paint(QPainter& painter, const QRect& area) const;
+
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  CodeTreePicture picture_;
+  CodeTreeColors colors_;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/controls/scroll_box.h"
+
+#include <QApplication>
+
+namespace platform {
+namespace {
+
+constexpr int kMargin = 4;  // between a control brought into view and the box's edge
+
+}  // namespace
+
+TScrollBox::TScrollBox(QWidget* parent) : TControl(parent) {
+  setFrameShape(QFrame::NoFrame);
+  // The controls inside take the focus, never the box.
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);
+  auto* content = new QWidget;
+  content->setAutoFillBackground(false);
+  setWidget(content);
+  viewport()->setAutoFillBackground(false);
+  // Tab into the box from outside, a mnemonic or a click on a half-hidden
+  // control: whatever brings the focus, the control comes into view.
+  // The whole control, not only a text box's cursor as ensureWidgetVisible
+  // would; its top left corner wins where it is larger than the box.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || !widget()->isAncestorOf(now)) return;
+    const QRect area(now->mapTo(widget(), QPoint(0, 0)), now->size());
+    ensureVisible(area.right(), area.bottom(), kMargin, kMargin);
+    ensureVisible(area.left(), area.top(), kMargin, kMargin);
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// TScrollBox: a box without a frame, over QScrollArea, around controls that
+// need a certain room. Given less, it shows scroll bars, so that every part
+// can still be reached, and scrolls a control that takes the focus into
+// view; given more, the controls grow with it.
+#pragma once
+
+#include <QScrollArea>
+
+#include "platform/controls/control.h"
+
+namespace platform {
+
+class TScrollBox : public TControl<QScrollArea> {
+ public:
+  explicit TScrollBox(QWidget* parent);
+
+  // The widget that holds the controls; give it a layout, whose smallest
+  // size is the room below which the box scrolls.
+  QWidget* Content() const { return widget(); }
+};
+
+}  // namespace platform
