@@ -40,31 +40,42 @@ bool Equal(const WorkingText& rebuilt, std::string_view reported) {
          reported.substr(rebuilt.Done.size() + rebuilt.Written.size()) == rebuilt.Rest;
 }
 
+// The character `i` of a rebuilt text.
+char CharAt(const WorkingText& text, std::size_t i) {
+  if (i < text.Done.size()) return text.Done[i];
+  i -= text.Done.size();
+  return i < text.Written.size() ? text.Written[i] : text.Rest[i - text.Written.size()];
+}
+
 // Records the cleaning of `input`, then cleans it again and compares every
 // report with the record: the whole working text, the place, what stood
-// there before (from the previous report) and what the step wrote. Stops
-// at the first difference, so that a long input gives one failure, not
-// thousands.
+// there before (in the previous text, which equalled the previous report)
+// and what the step wrote. Stops at the first difference, so that a long
+// input gives one failure, not thousands.
 void ExpectRecordReplaysTheCleaning(std::string_view input) {
   const CleanStepRecord record = Record(input);
-  ASSERT_EQ(record.TextAt(0).Joined(), input);
-  std::string previous(input);
+  WorkingText previous = record.TextAt(0);
+  ASSERT_EQ(previous.Joined(), input);
   std::uint32_t number = 0;
   bool differs = false;
   CleanText(input, [&](const CleanStep& step) {
     ++number;
     if (differs || number > record.StepCount()) return;
     const RecordedCleanStep recorded = record.StepAt(number);
-    const std::string_view inserted = step.Text.substr(step.Offset, step.Inserted);
-    differs = !Equal(record.TextAt(number), step.Text) || recorded.Offset != step.Offset ||
-              recorded.Removed != previous.substr(step.Offset, step.Removed) ||
-              recorded.Inserted != inserted;
+    std::string removed;
+    for (std::size_t i = step.Offset; i < std::size_t{step.Offset} + step.Removed; ++i) {
+      removed += i < previous.Length() ? CharAt(previous, i) : '?';
+    }
+    WorkingText rebuilt = record.TextAt(number);
+    differs = !Equal(rebuilt, step.Text) || recorded.Offset != step.Offset ||
+              recorded.Removed != removed ||
+              recorded.Inserted != step.Text.substr(step.Offset, step.Inserted);
     if (differs) {
       ADD_FAILURE() << "step " << number << " of " << record.StepCount() << ": rebuilt "
-                    << ::testing::PrintToString(record.TextAt(number).Joined().substr(0, 80))
-                    << ", reported " << ::testing::PrintToString(step.Text.substr(0, 80));
+                    << ::testing::PrintToString(rebuilt.Joined().substr(0, 80)) << ", reported "
+                    << ::testing::PrintToString(step.Text.substr(0, 80));
     }
-    previous.replace(step.Offset, step.Removed, inserted);
+    previous = std::move(rebuilt);
   });
   EXPECT_EQ(record.StepCount(), number);
   EXPECT_EQ(record.TextAt(record.StepCount()).Joined(), reference::Clean(input));
@@ -115,7 +126,7 @@ std::vector<ReplayCase> ReplayCases() {
       {"UmlautsToLimit", LongestFitting("ä"_win1252)},
       {"CrLfRunToLimit", Repeat("\r\n", limit)},
       {"WordsBetweenCrLfRuns", LongestFitting("Zeile 1\r\n\r\n\r\nWort\r\n")},
-      {"RemovedOnlyToLimit", Repeat("!?;/()\t\"", limit)},
+      {"RemovedOnly", Repeat("!?;/()\t\"\u00A0€"_win1252, 500)},
   };
 }
 
