@@ -109,7 +109,7 @@ TStepsForm::TStepsForm(const StepRecords& steps) : steps_(steps) {
   TrackBar1->SetAccessibleName("Schritt");
   TrackBar1->OnChange = [this] { TrackBar1Change(); };
   layout->addWidget(TrackBar1);
-  CreateControlRow();
+  layout->addLayout(CreateControlRow());
 
   std::vector<QWidget*> order = {TrackBar1, PlayButton, SpeedBox, Pages, CleanView};
   order.insert(order.end(), CleanValues.begin(), CleanValues.end());
@@ -156,7 +156,7 @@ void TStepsForm::CreateEncodePage(QWidget* page) {
   layout->addLayout(FieldGrid(kEncodeFieldLabels, EncodeValues));
 }
 
-void TStepsForm::CreateControlRow() {
+QHBoxLayout* TStepsForm::CreateControlRow() {
   auto* row = new QHBoxLayout;
   PlayButton = new platform::TBitBtn(this);
   PlayButton->SetKind(platform::TBitBtnKind::bkCustom);
@@ -181,12 +181,12 @@ void TStepsForm::CreateControlRow() {
   CloseButton->SetKind(platform::TBitBtnKind::bkClose);
   RegisterButton(*CloseButton);
   row->addWidget(CloseButton);
-  static_cast<QVBoxLayout*>(layout())->addLayout(row);
 
   PlayTimer = new platform::TTimer(this);
   PlayTimer->OnTimer = [this] { PlayTimerTimer(); };
   SpeedBox->OnChange = [this] { SpeedBoxChange(); };
   SpeedBox->SetItemIndex(kStartSpeed);
+  return row;
 }
 
 void TStepsForm::Refresh() {

@@ -28,6 +28,8 @@
 #include "platform/controls/track_bar.h"
 #include "ui/step_records.h"
 
+class QHBoxLayout;
+
 namespace ui {
 
 inline constexpr std::string_view kStepsCaption = "Schritte";
@@ -83,7 +85,8 @@ class TStepsForm : public platform::TForm {
   void CreatePages();
   void CreateCleanPage(QWidget* page);
   void CreateEncodePage(QWidget* page);
-  void CreateControlRow();
+  // The play button, the speed and the close button, in a row.
+  QHBoxLayout* CreateControlRow();
 
   // Shows the records anew: a new one on its page, at its last step.
   void ShowRecords(bool new_clean, bool new_encode);
