@@ -9,6 +9,7 @@
 #include "ui/evaluation_form.h"
 #include "ui/main_form_layout.h"
 #include "ui/sample_text.h"
+#include "ui/steps_form.h"
 
 namespace ui {
 namespace {
@@ -115,6 +116,7 @@ void TForm1::CreateControls() {
 
   SetTabOrder({Memo1, Memo2, BitBtn3, BitBtn4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, StringGrid1});
   CreateEvaluationAccess();
+  CreateStepsAccess();
 }
 
 void TForm1::CreateEvaluationAccess() {
@@ -125,6 +127,20 @@ void TForm1::CreateEvaluationAccess() {
   Auswertung1->SetShortCut(keys);
   Auswertung1->OnClick = [this] { Auswertung1Click(); };
   AddShortCut(keys, [this] { Auswertung1Click(); });
+}
+
+void TForm1::CreateStepsAccess() {
+  const QKeySequence keys(Qt::Key_F7);
+  Schritte1 = &PopupMenu1->AddItem("Schritte ...");
+  Schritte2 = &Memo1->AddMenuItem("Schritte ...");
+  Schritte3 = &Memo2->AddMenuItem("Schritte ...");
+  for (platform::TMenuItem* item : {Schritte1, Schritte2, Schritte3}) {
+    item->SetShortCut(keys);
+    item->OnClick = [this] { Schritte1Click(); };
+  }
+  Memo1->OnContextPopup = [this] { MemoContextPopup(); };
+  Memo2->OnContextPopup = [this] { MemoContextPopup(); };
+  AddShortCut(keys, [this] { Schritte1Click(); });
 }
 
 void TForm1::CreateTexts() {
@@ -149,6 +165,7 @@ void TForm1::CreateButtons() {
       button->OnClick = [this, h = row.handler] {
         (this->*h)();
         RefreshEvaluation();
+        RefreshSteps();
       };
     }
     RegisterButton(*button);
@@ -162,7 +179,15 @@ void TForm1::BitBtn2Click() { workflow_->GenerateCode(); }
 void TForm1::BitBtn5Click() { workflow_->SwitchLayout(); }
 void TForm1::BitBtn6Click() { workflow_->ResetAll(); }
 
-void TForm1::PopupMenu1Popup() { Auswertung1->SetEnabled(!state_.CodeString.empty()); }
+void TForm1::PopupMenu1Popup() {
+  Auswertung1->SetEnabled(!state_.CodeString.empty());
+  Schritte1->SetEnabled(workflow_->Steps().CleanRan);
+}
+
+void TForm1::MemoContextPopup() {
+  Schritte2->SetEnabled(workflow_->Steps().CleanRan);
+  Schritte3->SetEnabled(workflow_->Steps().CleanRan);
+}
 
 void TForm1::Auswertung1Click() {
   // Nothing to open before "Codesatz generieren" wrote a code string.
@@ -178,6 +203,22 @@ void TForm1::Auswertung1Click() {
 
 void TForm1::RefreshEvaluation() {
   if (evaluation_form_ && evaluation_form_->isVisible()) evaluation_form_->Refresh();
+}
+
+void TForm1::Schritte1Click() {
+  // Nothing to replay before "Eingabetext bereigen" has run.
+  if (!workflow_->Steps().CleanRan) return;
+  if (!steps_form_) steps_form_ = std::make_unique<TStepsForm>(workflow_->Steps());
+  const bool first_showing = !steps_form_->isVisible();
+  steps_form_->Refresh();
+  if (first_showing) steps_form_->FocusFirstControl();
+  steps_form_->show();
+  steps_form_->raise();
+  steps_form_->activateWindow();
+}
+
+void TForm1::RefreshSteps() {
+  if (steps_form_ && steps_form_->isVisible()) steps_form_->Refresh();
 }
 
 void TForm1::Memo1PasteTooLong() { workflow_->InputPasteTooLong(); }

@@ -2,8 +2,9 @@
 // places, binds each button to its handler and fills the code-table grid when
 // created; what the buttons do is the workflow controller's, which shows its
 // message boxes through the service the window is given. The grid's context
-// menu and Ctrl+I open the evaluation window once a code string exists;
-// every command brings that window up to date.
+// menu and Ctrl+I open the evaluation window once a code string exists; the
+// memos' and the grid's context menus and F7 open the step window once a
+// clean has run. Every command brings both windows up to date.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,7 @@ namespace ui {
 using platform::operator""_win1252;
 
 class TEvaluationForm;
+class TStepsForm;
 
 inline constexpr std::string_view kFormCaption =
     "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252;
@@ -49,6 +51,8 @@ class TForm1 : public platform::TForm {
   void BitBtn6Click();
   void PopupMenu1Popup();
   void Auswertung1Click();
+  void MemoContextPopup();
+  void Schritte1Click();
   void Memo1PasteTooLong();
   void Memo2PasteTooLong();
 
@@ -80,6 +84,9 @@ class TForm1 : public platform::TForm {
   platform::TStatusBar* StatusBar1;
   platform::TPopupMenu* PopupMenu1;  // the grid's context menu
   platform::TMenuItem* Auswertung1;  // "Auswertung ..."
+  platform::TMenuItem* Schritte1;    // "Schritte ..." in the grid's context menu
+  platform::TMenuItem* Schritte2;    // in Memo1's
+  platform::TMenuItem* Schritte3;    // in Memo2's
 
  private:
   void CreateControls();
@@ -88,11 +95,16 @@ class TForm1 : public platform::TForm {
   void CreateEvaluationAccess();
   // Brings an open evaluation window up to date with the state.
   void RefreshEvaluation();
+  void CreateStepsAccess();
+  // Brings an open step window up to date with the steps recorded.
+  void RefreshSteps();
 
   CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
   // The evaluation window; none until it is first opened.
   std::unique_ptr<TEvaluationForm> evaluation_form_;
+  // The step window; none until it is first opened.
+  std::unique_ptr<TStepsForm> steps_form_;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/workflow.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/application/message_box.h"
@@ -13,6 +14,29 @@ namespace {
 std::string Number(std::uint32_t value) { return std::to_string(value); }
 
 std::uint32_t LengthOf(std::string_view text) { return static_cast<std::uint32_t>(text.size()); }
+
+// Starts a record of the steps to come. The record is for the step window
+// only: when it cannot be kept (out of memory), the command runs on
+// without it, as it always did.
+template <class Record>
+void StartRecord(std::optional<Record>& record, std::string_view text) {
+  try {
+    record.emplace(text);
+  } catch (...) {
+    record.reset();
+  }
+}
+
+// Adds the engine's report of a step to the record, if there is one.
+template <class Record, class Step>
+void KeepStep(std::optional<Record>& record, const Step& step) {
+  if (!record) return;
+  try {
+    record->Add(step);
+  } catch (...) {
+    record.reset();
+  }
+}
 
 }  // namespace
 
@@ -46,8 +70,14 @@ void Workflow::CleanInput() {
     ShowAttention(kTooLongMessage);
     controls_.BitBtn4.SetEnabled(true);
   } else {
-    state_.CleanedText =
-        coding::CleanText(input, [this](const coding::CleanStep& step) { ShowCleanStep(step); });
+    steps_.CleanRan = true;
+    steps_.Encode.reset();
+    StartRecord(steps_.Clean, input);
+    ++steps_.CleansRecorded;
+    state_.CleanedText = coding::CleanText(input, [this](const coding::CleanStep& step) {
+      KeepStep(steps_.Clean, step);
+      ShowCleanStep(step);
+    });
   }
 
   coding::CountSymbols(state_.CleanedText, state_.CurrentLength, state_.SymbolCounts);
@@ -64,8 +94,13 @@ void Workflow::GenerateCode() {
   // The last clean left the cleaned length here; a layout switch in between
   // may have left another length. EncodeText takes it once, stops at the
   // cleaned text's end and reports nothing when there is nothing to encode.
+  StartRecord(steps_.Encode, state_.CleanedText);
+  ++steps_.EncodesRecorded;
   coding::EncodeText(state_.CleanedText, state_.CurrentLength, state_.CodeString,
-                     [this](const coding::EncodeStep& step) { ShowEncodeStep(step); });
+                     [this](const coding::EncodeStep& step) {
+                       KeepStep(steps_.Encode, step);
+                       ShowEncodeStep(step);
+                     });
   Announce(state_.CodeString.empty() ? std::string("Nichts zu codieren")
                                      : "Codiert: " + Number(state_.BitCount) + " Bit");
 }

@@ -7,6 +7,8 @@
 // service it is given (TMessageBoxes) and keeps its data in the CodingState.
 // When a command has ended, a screen reader is told its result in a short
 // German sentence, through the status bar, which shows the same numbers.
+// The steps of the last clean and of the last generate are recorded from the
+// engine's reports as they come (StepRecords), for the step window.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +23,7 @@
 #include "platform/controls/string_grid.h"
 #include "platform/text/win1252_literal.h"
 #include "ui/coding_state.h"
+#include "ui/step_records.h"
 
 namespace ui {
 
@@ -78,6 +81,9 @@ class Workflow {
   void InputPasteTooLong();
   void OutputPasteTooLong();
 
+  // The steps of the last clean and of the last generate.
+  const StepRecords& Steps() const { return steps_; }
+
  private:
   void ShowAttention(std::string_view message);
   void Announce(std::string_view message);
@@ -88,6 +94,7 @@ class Workflow {
   CodingState& state_;
   WorkflowControls controls_;
   platform::TMessageBoxes& boxes_;
+  StepRecords steps_;
 };
 
 }  // namespace ui

@@ -1,7 +1,10 @@
 #include "platform/controls/memo.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QTextDocument>
@@ -50,6 +53,14 @@ TMemo::TMemo(QWidget* parent)
   // Qt signals a change before it lays the change out.
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int /*removed*/, int added) { OnContentsChange(position, added); });
+}
+
+TMemo::~TMemo() = default;
+
+TMenuItem& TMemo::AddMenuItem(std::string_view caption) {
+  auto* action = new QAction(ToQString(caption), this);
+  menu_items_.push_back(std::make_unique<TMenuItem>(*action));
+  return *menu_items_.back();
 }
 
 void TMemo::SetText(std::string_view text) {
@@ -161,6 +172,27 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   QMimeData plain;
   plain.setText(text);
   TControl::insertFromMimeData(&plain);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_items_.empty()) {
+    TControl::contextMenuEvent(event);
+    return;
+  }
+  SyncIfScheduled();
+  bool opens = false;
+  RunHandler([this, &opens] {
+    if (OnContextPopup) OnContextPopup();
+    opens = true;
+  });
+  if (!opens) return;
+  // Qt's own menu, as the base class builds it, with the program's entries
+  // below; it is deleted when it closes, the entries stay with the memo.
+  QMenu* menu = createStandardContextMenu(event->pos());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addSeparator();
+  for (const std::unique_ptr<TMenuItem>& item : menu_items_) menu->addAction(&item->Action());
+  menu->popup(event->globalPos());
 }
 
 bool TMemo::DeclinesPaste(QStringView pasted, std::size_t replaced) {

@@ -7,17 +7,22 @@
 // It stays responsive whatever it holds: the wrap mode follows the text
 // after every change (memo_wrap.h), long paragraphs keep their layout
 // (memo_paragraphs.h), and a paste may be bounded (SetPasteLimit).
+//
+// Its context menu is Qt's standard one, in German, to which the program may
+// append entries of its own (AddMenuItem).
 #pragma once
 
 #include <QPlainTextEdit>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/controls/control.h"
 #include "platform/controls/pending_updates.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/text/memo_paragraphs.h"
 #include "platform/text/memo_text.h"
 
@@ -26,6 +31,7 @@ namespace platform {
 class TMemo : public TControl<QPlainTextEdit>, public Deferred {
  public:
   explicit TMemo(QWidget* parent);
+  ~TMemo() override;
 
   // The whole text, lines joined by CR LF; a no-break space stays one.
   const std::string& Text() const { return text_.Text(); }
@@ -46,6 +52,13 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   void SetPasteLimit(std::size_t length) { paste_limit_ = length; }
   std::function<void()> OnPasteTooLong;
 
+  // Appends an entry of the program's own to the context menu, below Qt's
+  // standard entries and a separator; the memo owns it.
+  TMenuItem& AddMenuItem(std::string_view caption);
+  // Runs just before the context menu opens, so that the program can enable
+  // or disable its entries; a failure is shown and the menu stays shut.
+  std::function<void()> OnContextPopup;
+
   void Sync() override;
 
  protected:
@@ -56,6 +69,7 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // Every paste (Ctrl+V, Shift+Insert, the context menu) and every drop
   // comes through here.
   void insertFromMimeData(const QMimeData* source) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void OnContentsChange(int position, int added);
@@ -69,6 +83,7 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
 
   MemoText text_;
   MemoParagraphs paragraphs_;
+  std::vector<std::unique_ptr<TMenuItem>> menu_items_;
   std::size_t paste_limit_ = kUnbounded;
   bool syncing_ = false;
   bool drop_checked_ = false;

@@ -37,6 +37,9 @@ class TMenuItem {
   // What choosing the item does: nothing while disabled, OnClick otherwise.
   void Click();
 
+  // The action that shows the item in a menu.
+  QAction& Action() { return action_; }
+
  private:
   QAction& action_;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -20,11 +22,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/controls/failure.h"
 #include "platform/controls/pending_updates.h"
 #include "platform/text/memo_paragraphs.h"
 #include "platform/text/memo_wrap.h"
 #include "platform/text/win1252.h"
 #include "platform/text/win1252_literal.h"
+#include "tests/support/active_window.h"
+#include "tests/support/message_box_answer.h"
 
 namespace platform {
 namespace {
@@ -325,6 +330,63 @@ TEST_F(MemoTest, ContextMenuIsGerman) {
   for (const QAction* action : menu->actions()) texts << action->text().section(u'\t', 0, 0);
   EXPECT_TRUE(texts.contains("&Kopieren")) << texts.join('|').toStdString();
   EXPECT_TRUE(texts.contains(QStringLiteral("Einf&ügen"))) << texts.join('|').toStdString();
+}
+
+// The program's own entries come below Qt's standard ones, which stay as
+// they are; OnContextPopup decides their state just before the menu opens,
+// and a failing one keeps the menu shut.
+TEST_F(MemoTest, ProgramsEntriesFollowTheStandardMenu) {
+  TMenuItem& item = memo_.AddMenuItem("Schritte ...");
+  item.SetShortCut(QKeySequence(Qt::Key_F7));
+  int clicks = 0;
+  item.OnClick = [&clicks] { ++clicks; };
+  QStringList standard;
+  {
+    const std::unique_ptr<QMenu> menu(memo_.createStandardContextMenu());
+    for (const QAction* action : menu->actions()) standard << action->text();
+  }
+  ASSERT_TRUE(test_support::ShowActive(memo_));
+
+  const struct {
+    const char* name;
+    bool enabled;
+    bool fails;
+  } kStages[] = {{"disabled", false, false}, {"enabled", true, false}, {"failing", true, true}};
+  for (const auto& stage : kStages) {
+    SCOPED_TRACE(stage.name);
+    memo_.OnContextPopup = [&] {
+      if (stage.fails) throw Failure("Kein Menü."_win1252);
+      item.SetEnabled(stage.enabled);
+    };
+    const int clicks_before = clicks;
+    auto seen = test_support::AnswerNextMessageBox();
+    const QPoint at(20, 20);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, memo_.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memo_.viewport(), &request);
+    QCoreApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (stage.fails) {
+      EXPECT_EQ(menu, nullptr);
+      EXPECT_TRUE(seen->shown);
+      continue;
+    }
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), &memo_);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), standard.size() + 2);
+    QStringList texts;
+    for (qsizetype i = 0; i < standard.size(); ++i) texts << actions[i]->text();
+    EXPECT_EQ(texts, standard);
+    EXPECT_TRUE(actions[standard.size()]->isSeparator());
+    QAction* own = actions.back();
+    EXPECT_EQ(own->text(), "Schritte ...");
+    EXPECT_EQ(own->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(own->isEnabled(), stage.enabled);
+    own->trigger();
+    EXPECT_EQ(clicks - clicks_before, stage.enabled ? 1 : 0);
+    menu->close();
+    QCoreApplication::processEvents();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The steps of the last clean and of the last generate, recorded from the
+// engine's own reports while the workflow runs the commands, for the step
+// window ("Schritte"). A new clean replaces the clean's steps and drops the
+// generate's, which belonged to the text before; a new generate replaces
+// the generate's. Every other command leaves both as they are.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/coding.h"
+
+namespace ui {
+
+struct StepRecords {
+  // Whether a clean has run since the program started.
+  bool CleanRan = false;
+  // The steps of the last clean; none before it, or when they could not be
+  // kept (out of memory), which never stops the command itself.
+  std::optional<coding::CleanStepRecord> Clean;
+  // The steps of the last generate since that clean; none before it.
+  std::optional<coding::EncodeStepRecord> Encode;
+  // How many cleans and generates were recorded, so that a window can tell
+  // a new record from the one it shows.
+  std::uint32_t CleansRecorded = 0;
+  std::uint32_t EncodesRecorded = 0;
+};
+
+}  // namespace ui
