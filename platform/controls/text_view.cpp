@@ -15,6 +15,9 @@
 namespace platform {
 namespace {
 
+// Characters measured together for the width of one.
+constexpr int kAdvanceSample = 100;
+
 // The sign a character shows as when it has no width of its own.
 char16_t Visible(char16_t c) {
   if (c == u'\t') return u'\u00BB';                            // »
@@ -45,7 +48,10 @@ TTextView::TTextView(QWidget* parent) : TControl(parent) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setTabChangesFocus(true);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Every line is a paragraph of its own that fits the width; Qt's wrapping
+  // only lets the spaces at a line's end hang there instead of widening the
+  // document (with NoWrap they count, and the view could scroll sideways).
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   document()->setUndoRedoEnabled(false);
@@ -73,7 +79,11 @@ void TTextView::ClearMark() {
 }
 
 std::size_t TTextView::Columns() const {
-  const double advance = QFontMetricsF(font()).horizontalAdvance(u'0');
+  // The advance of a character within a line, as the layout adds them up:
+  // where the font engine rounds each advance to whole pixels (Windows'
+  // GDI), one character alone may measure a fraction less.
+  const double advance =
+      QFontMetricsF(font()).horizontalAdvance(QString(kAdvanceSample, u'0')) / kAdvanceSample;
   const double room = viewport()->width() - 2 * document()->documentMargin() - cursorWidth();
   return static_cast<std::size_t>(std::max(1.0, std::floor(room / advance)));
 }

@@ -22,6 +22,15 @@ results=$stage/../test-results
 rm -rf "$results"
 mkdir -p "$results"
 
+# Wine sees the build machine's fonts through fontconfig (and makes bold
+# faces up from regular ones where it lacks them); Windows without the
+# window's faces sees none of them. Hide them, so that the tests see what
+# the program brings along (the fonts folder) and Wine's own fonts.
+mkdir -p "$results/fontconfig"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$results/fontconfig/cache" >"$results/fontconfig/fonts.conf"
+export FONTCONFIG_FILE=$results/fontconfig/fonts.conf
+
 # A screen larger than the windows the tests make, so that the window
 # manager never shrinks one to fit.
 WINE_SCREEN=1920x1200 wine_session_start "$stage/../wine-tests"

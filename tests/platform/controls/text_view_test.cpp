@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -45,7 +47,7 @@ class TextViewTest : public ::testing::Test {
   int Columns() const {
     return static_cast<int>(
         (view_.viewport()->width() - 2 * view_.document()->documentMargin() - view_.cursorWidth()) /
-        QFontMetricsF(view_.font()).horizontalAdvance(u'0'));
+        (QFontMetricsF(view_.font()).horizontalAdvance(QString(100, u'0')) / 100));
   }
   static std::string Words(std::size_t count) {
     std::string text;
@@ -69,12 +71,24 @@ TEST_F(TextViewTest, ShowsTheTextInLinesThatFitItsWidth) {
   }
   EXPECT_EQ(joined, ToQString(Words(60) + "zweiter AbsatzEnde"));
   EXPECT_EQ(blocks[blocks.size() - 2], "");
-  EXPECT_EQ(view_.horizontalScrollBar()->maximum(), 0) << "nothing wider than the view";
+  EXPECT_EQ(view_.horizontalScrollBar()->maximum(), 0)
+      << "nothing wider than the view; font " << QFontInfo(view_.font()).family().toStdString()
+      << ", '0' " << QFontMetricsF(view_.font()).horizontalAdvance(u'0') << " px, 'W' "
+      << QFontMetricsF(view_.font()).horizontalAdvance(u'W') << " px, a line of 10 '0' "
+      << QFontMetricsF(view_.font()).horizontalAdvance(QStringLiteral("0000000000")) << " px";
 
   view_.resize(200, 160);  // narrower: more lines
   PendingUpdates::Instance().FlushAll();
   EXPECT_GT(Blocks().size(), blocks.size());
-  EXPECT_EQ(view_.horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(view_.horizontalScrollBar()->maximum(), 0)
+      << "viewport " << view_.viewport()->width() << " px, columns " << Columns()
+      << ", margin " << view_.document()->documentMargin() << ", cursor " << view_.cursorWidth()
+      << ", 100 '0' " << QFontMetricsF(view_.font()).horizontalAdvance(QString(100, u'0'))
+      << " px, widest block " << [&] {
+           int widest = 0;
+           for (const QString& b : Blocks()) widest = std::max(widest, static_cast<int>(b.size()));
+           return widest;
+         }();
 }
 
 // A change near the end of a long paragraph touches the document near the
