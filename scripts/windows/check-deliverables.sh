@@ -5,7 +5,8 @@
 #    input field brings the "Achtung" box, a close request for the window
 #    behind it leaves both, Enter answers the box; Tab Tab Tab Enter Enter
 #    cleans and codes the sample text; its code string, copied from the
-#    output field, is 7842 bits in 1819 groups; Ctrl+I opens "Auswertung";
+#    output field, is 7842 bits in 1819 groups; Ctrl+I opens "Auswertung",
+#    F7 "Schritte";
 #    an empty input brings the box again; a close request ends the program;
 #  - the installer, run silently for the current user: the program starts
 #    from the installed place, and the silent uninstaller leaves nothing of
@@ -127,6 +128,19 @@ if evaluation=$(window_of "^Auswertung$"); then
   check "Escape closes Auswertung" gone "^Auswertung$"
 else
   check "Ctrl+I opens Auswertung" false
+fi
+
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+keys F7
+if steps=$(window_of "^Schritte$"); then
+  echo "  ok: F7 opens Schritte"
+  keys End
+  sleep 1
+  shot "$steps" steps
+  keys Escape
+  check "Escape closes Schritte" gone "^Schritte$"
+else
+  check "F7 opens Schritte" false
 fi
 
 xdotool windowactivate --sync "$main" 2>/dev/null || true
