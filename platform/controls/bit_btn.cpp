@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+// The kind's caption; the '&' marks the mnemonic letter, so "S&chließen"
+// reads "Schließen" with the C underlined (Alt+C).
 std::string_view KindCaption(TBitBtnKind kind) {
   switch (kind) {
     case TBitBtnKind::bkOK: return "OK";
