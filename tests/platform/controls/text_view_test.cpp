@@ -72,23 +72,14 @@ TEST_F(TextViewTest, ShowsTheTextInLinesThatFitItsWidth) {
   EXPECT_EQ(joined, ToQString(Words(60) + "zweiter AbsatzEnde"));
   EXPECT_EQ(blocks[blocks.size() - 2], "");
   EXPECT_EQ(view_.horizontalScrollBar()->maximum(), 0)
-      << "nothing wider than the view; font " << QFontInfo(view_.font()).family().toStdString()
-      << ", '0' " << QFontMetricsF(view_.font()).horizontalAdvance(u'0') << " px, 'W' "
-      << QFontMetricsF(view_.font()).horizontalAdvance(u'W') << " px, a line of 10 '0' "
-      << QFontMetricsF(view_.font()).horizontalAdvance(QStringLiteral("0000000000")) << " px";
+      << "nothing wider than the view: " << view_.viewport()->width() << " px, " << Columns()
+      << " columns of " << QFontInfo(view_.font()).family().toStdString();
 
   view_.resize(200, 160);  // narrower: more lines
   PendingUpdates::Instance().FlushAll();
   EXPECT_GT(Blocks().size(), blocks.size());
   EXPECT_EQ(view_.horizontalScrollBar()->maximum(), 0)
-      << "viewport " << view_.viewport()->width() << " px, columns " << Columns()
-      << ", margin " << view_.document()->documentMargin() << ", cursor " << view_.cursorWidth()
-      << ", 100 '0' " << QFontMetricsF(view_.font()).horizontalAdvance(QString(100, u'0'))
-      << " px, widest block " << [&] {
-           int widest = 0;
-           for (const QString& b : Blocks()) widest = std::max(widest, static_cast<int>(b.size()));
-           return widest;
-         }();
+      << "viewport " << view_.viewport()->width() << " px, " << Columns() << " columns";
 }
 
 // A change near the end of a long paragraph touches the document near the
