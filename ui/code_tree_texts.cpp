@@ -3,26 +3,12 @@
 #include <vector>
 
 #include "ui/german_number.h"
+#include "ui/symbol_labels.h"
 
 namespace ui {
 namespace {
 
 using platform::TreeSwatch;
-
-std::string Label(char symbol) {
-  const coding::CodeEntry* entry = coding::EntryBySymbol(symbol);
-  return entry != nullptr ? std::string(entry->Label) : std::string(1, symbol);
-}
-
-// The symbols as the table labels them, one space between two: "SPACE #".
-std::string Labels(std::string_view symbols) {
-  std::string text;
-  for (const char symbol : symbols) {
-    if (!text.empty()) text += ' ';
-    text += Label(symbol);
-  }
-  return text;
-}
 
 // The picture's nodes, with the counts when there is a text.
 std::vector<platform::TTreeNode> Nodes(const coding::CodeTree& tree, bool counts) {
@@ -31,7 +17,7 @@ std::vector<platform::TTreeNode> Nodes(const coding::CodeTree& tree, bool counts
   for (const coding::CodeTreeNode& node : tree.Nodes) {
     platform::TTreeNode shown{node.Path, {}, {}};
     if (node.Symbol) {
-      shown.Label = Label(*node.Symbol);
+      shown.Label = SymbolLabel(*node.Symbol);
       if (counts) shown.CountText = GermanInteger(node.Count);
     }
     nodes.push_back(std::move(shown));
@@ -41,7 +27,7 @@ std::vector<platform::TTreeNode> Nodes(const coding::CodeTree& tree, bool counts
 
 // "E 001 (265)": a symbol with its code, and its count when there is a text.
 std::string Described(char symbol, std::string_view code, std::uint64_t count, bool counts) {
-  std::string text = Label(symbol) + ' ' + std::string(code);
+  std::string text = SymbolLabel(symbol) + ' ' + std::string(code);
   if (counts) text += " (" + GermanInteger(count) + ")";
   return text;
 }
@@ -75,7 +61,7 @@ CodeTreeTexts TableTreeTexts(const coding::Evaluation& evaluation) {
     if (!symbols.empty()) symbols += "; ";
     symbols += Described(row.Entry.Symbol, row.Entry.Code, row.Count, counts);
     if (node != coding::kNoNode && !tree.Nodes[node].IsLeaf()) {
-      inner += (inner.empty() ? "" : ", ") + Label(row.Entry.Symbol);
+      inner += (inner.empty() ? "" : ", ") + SymbolLabel(row.Entry.Symbol);
     }
   }
   texts.Description = std::string(kTableTreeName) + ", jedes Zeichen mit seinem Code" +
@@ -94,8 +80,8 @@ CodeTreeTexts TableTreeTexts(const coding::Evaluation& evaluation) {
   picture.FirstReading = Paths(tree, a.TrueReading);
   picture.SecondReading = Paths(tree, a.OtherReading);
   const std::string meant = "Blocksatz ab Bit " + GermanInteger(a.BitPosition) + ": " + a.Bits +
-                            " gemeint als " + Labels(a.TrueReading);
-  const std::string other = "auch lesbar als " + Labels(a.OtherReading);
+                            " gemeint als " + SymbolLabels(a.TrueReading);
+  const std::string other = "auch lesbar als " + SymbolLabels(a.OtherReading);
   picture.Legend.push_back({TreeSwatch::kFirstReading, meant});
   picture.Legend.push_back({TreeSwatch::kSecondReading, other});
   texts.Description += " Markiert: " + meant + ", " + other + ".";

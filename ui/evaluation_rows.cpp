@@ -4,6 +4,7 @@
 
 #include "platform/text/win1252_literal.h"
 #include "ui/german_number.h"
+#include "ui/symbol_labels.h"
 
 namespace ui {
 
@@ -75,29 +76,13 @@ constexpr FigureNumber kOptimalNumbers[] = {
 };
 
 // The cells of the per-symbol table.
-std::string SymbolLabel(const coding::SymbolRow& row) { return std::string(row.Entry.Label); }
+std::string RowLabel(const coding::SymbolRow& row) { return std::string(row.Entry.Label); }
 std::string Count(const coding::SymbolRow& row) { return GermanInteger(row.Count); }
 std::string Share(const coding::SymbolRow& row) { return GermanDecimal(row.Share, 1); }
 std::string TableRank(const coding::SymbolRow& row) { return GermanInteger(row.Entry.Rank); }
 std::string TextRank(const coding::SymbolRow& row) { return GermanInteger(row.TextRank); }
 std::string TableCode(const coding::SymbolRow& row) { return std::string(row.Entry.Code); }
 std::string OptimalCode(const coding::SymbolRow& row) { return row.OptimalCode; }
-
-// A symbol as the table labels it; a character outside the table as itself.
-std::string Label(char symbol) {
-  const coding::CodeEntry* entry = coding::EntryBySymbol(symbol);
-  return entry != nullptr ? std::string(entry->Label) : std::string(1, symbol);
-}
-
-// The symbols as the table labels them, one space between two: "SPACE #".
-std::string Labels(std::string_view symbols) {
-  std::string text;
-  for (const char symbol : symbols) {
-    if (!text.empty()) text += ' ';
-    text += Label(symbol);
-  }
-  return text;
-}
 
 // The readability lines.
 std::string Groups(const coding::Evaluation& e) {
@@ -114,9 +99,9 @@ std::string Groups(const coding::Evaluation& e) {
     return GermanInteger(d.Symbols.size()) + " Zeichen gelesen – stimmt überein"_win1252;
   }
   std::string text = "weicht an Stelle " + GermanInteger(c.Position) + " ab: ";
-  if (!c.Decoded) return text + "Codesatz endet, bereinigt " + Label(*c.Cleaned);
-  if (!c.Cleaned) return text + "bereinigter Text endet, gelesen " + Label(*c.Decoded);
-  return text + "gelesen " + Label(*c.Decoded) + ", bereinigt " + Label(*c.Cleaned);
+  if (!c.Decoded) return text + "Codesatz endet, bereinigt " + SymbolLabel(*c.Cleaned);
+  if (!c.Cleaned) return text + "bereinigter Text endet, gelesen " + SymbolLabel(*c.Decoded);
+  return text + "gelesen " + SymbolLabel(*c.Decoded) + ", bereinigt " + SymbolLabel(*c.Cleaned);
 }
 
 // A property of the table, true whatever the text.
@@ -142,11 +127,11 @@ std::string BlockBits(const coding::Evaluation& e) {
 }
 std::string Meant(const coding::Evaluation& e) {
   const coding::BlockAmbiguity* a = Ambiguity(e);
-  return a != nullptr ? Labels(a->TrueReading) : std::string();
+  return a != nullptr ? SymbolLabels(a->TrueReading) : std::string();
 }
 std::string AlsoReadAs(const coding::Evaluation& e) {
   const coding::BlockAmbiguity* a = Ambiguity(e);
-  return a != nullptr ? Labels(a->OtherReading) : std::string();
+  return a != nullptr ? SymbolLabels(a->OtherReading) : std::string();
 }
 
 }  // namespace
@@ -162,7 +147,7 @@ const std::array<FigureRow, kFigureCount> kFigureRows = {{
 }};
 
 const std::array<SymbolColumn, kTableColumns> kSymbolColumns = {{
-    {"Zeichen", false, &SymbolLabel},
+    {"Zeichen", false, &RowLabel},
     {"Anzahl", true, &Count},
     {"Anteil %", true, &Share},
     {"Rang Tabelle", false, &TableRank},
