@@ -164,18 +164,6 @@ std::string TableShapedText() {
   return text;
 }
 
-struct MainWindowSnapshot {
-  VisibleState visible;
-  QWidget* focus = nullptr;
-  std::string cleaned_text;
-  std::string code_string;
-  std::uint32_t current_length = 0;
-  std::uint32_t bit_count = 0;
-  coding::SymbolCounts counts{};
-
-  bool operator==(const MainWindowSnapshot&) const = default;
-};
-
 class EvaluationFormTest : public FormTest {
  protected:
   void Settle() {
@@ -251,11 +239,6 @@ class EvaluationFormTest : public FormTest {
     TEvaluationForm* evaluation = Shown();
     EXPECT_NE(evaluation, nullptr);
     return *EvaluationWindow();
-  }
-  MainWindowSnapshot Snapshot() {
-    Flush();
-    return {ReadVisibleState(*form_), form_->focusWidget(), state_.CleanedText, state_.CodeString,
-            state_.CurrentLength,     state_.BitCount,      state_.SymbolCounts};
   }
   static std::vector<std::string> Values(const TEvaluationForm& evaluation) {
     std::vector<std::string> values;

@@ -104,4 +104,10 @@ std::optional<BoxSeen> FormTest::Clean() { return PressAnswering(form_->BitBtn4)
 
 void FormTest::Flush() { platform::PendingUpdates::Instance().FlushAll(); }
 
+MainWindowSnapshot FormTest::Snapshot() {
+  Flush();
+  return {ReadVisibleState(*form_), form_->focusWidget(), state_.CleanedText, state_.CodeString,
+          state_.CurrentLength,     state_.BitCount,      state_.SymbolCounts};
+}
+
 }  // namespace ui::testing

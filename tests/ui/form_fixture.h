@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,20 @@ struct VisibleState {
   std::string LayoutCaption;
 
   bool operator==(const VisibleState&) const = default;
+};
+
+// The main window with its focus and the coding state behind it: what a
+// second window must leave as it is.
+struct MainWindowSnapshot {
+  VisibleState visible;
+  QWidget* focus = nullptr;
+  std::string cleaned_text;
+  std::string code_string;
+  std::uint32_t current_length = 0;
+  std::uint32_t bit_count = 0;
+  coding::SymbolCounts counts{};
+
+  bool operator==(const MainWindowSnapshot&) const = default;
 };
 
 VisibleState ReadVisibleState(TForm1& form);
@@ -85,6 +100,8 @@ class FormTest : public ::testing::Test {
   // Presses "Eingabetext bereigen" and answers a message box if one opens.
   std::optional<BoxSeen> Clean();
   void Flush();
+  // Flushes pending updates, then reads the main window and the state.
+  MainWindowSnapshot Snapshot();
 
   RecordingMessageBoxes message_boxes_;
   CodingState state_;

@@ -36,18 +36,6 @@ std::vector<std::string> CleanReports(std::string_view input) {
   return reports;
 }
 
-struct MainWindowSnapshot {
-  VisibleState visible;
-  QWidget* focus = nullptr;
-  std::string cleaned_text;
-  std::string code_string;
-  std::uint32_t current_length = 0;
-  std::uint32_t bit_count = 0;
-  coding::SymbolCounts counts{};
-
-  bool operator==(const MainWindowSnapshot&) const = default;
-};
-
 class StepsFormTest : public FormTest {
  protected:
   void Settle() {
@@ -139,12 +127,6 @@ class StepsFormTest : public FormTest {
   static QString Marked(const platform::TTextView& view) {
     const QList<QTextEdit::ExtraSelection> marks = view.extraSelections();
     return marks.isEmpty() ? QString() : marks[0].cursor.selectedText();
-  }
-
-  MainWindowSnapshot Snapshot() {
-    Flush();
-    return {ReadVisibleState(*form_), form_->focusWidget(), state_.CleanedText, state_.CodeString,
-            state_.CurrentLength,     state_.BitCount,      state_.SymbolCounts};
   }
 };
 
