@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
 #include "platform/application/application.h"
@@ -50,6 +51,8 @@
 #include "ui/main_form.h"
 
 namespace {
+
+using timing::Quantile;
 
 using platform::operator""_win1252;
 
@@ -223,15 +226,6 @@ void ReportPair(benchmark::State& bench, const std::function<double()>& project,
     bench.counters["project_peak_mb"] = project_peak_mb;
     bench.counters["reference_peak_mb"] = reference_peak_mb;
   }
-}
-
-double Quantile(const std::vector<double>& values, double q) {
-  std::vector<double> sorted = values;
-  std::sort(sorted.begin(), sorted.end());
-  const double at = q * static_cast<double>(sorted.size() - 1);
-  const auto below = static_cast<std::size_t>(at);
-  const std::size_t above = std::min(below + 1, sorted.size() - 1);
-  return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
 }
 
 template <class Bench>

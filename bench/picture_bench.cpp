@@ -11,10 +11,10 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
 #include "platform/pictures/bar_chart_picture.h"
@@ -23,6 +23,8 @@
 #include "ui/sample_text.h"
 
 namespace {
+
+using timing::Milliseconds;
 
 ui::EvaluationTexts SampleTexts() {
   std::string input;
@@ -41,14 +43,6 @@ QFont Sans(int pixels) {
   QFont font("MS Sans Serif");
   font.setPixelSize(pixels);
   return font;
-}
-
-template <class Action>
-double Milliseconds(Action action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
 }
 
 struct Case {
@@ -103,11 +97,8 @@ void BM_PaintBothTrees(benchmark::State& bench) {
     ratios.push_back(trees_ms / chart_ms);
     chart_total += chart_ms;
   }
-  std::sort(ratios.begin(), ratios.end());
   bench.counters["reference_ms"] = chart_total / static_cast<double>(ratios.size());
-  bench.counters["ratio_median"] = ratios[ratios.size() / 2];
-  bench.counters["ratio_min"] = ratios.front();
-  bench.counters["ratio_max"] = ratios.back();
+  timing::ReportRatios(bench, std::move(ratios));
 }
 BENCHMARK(BM_PaintBothTrees)
     ->DenseRange(0, 1)

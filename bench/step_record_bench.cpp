@@ -7,17 +7,19 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "engine/coding.h"
 #include "platform/text/win1252_literal.h"
 
 namespace {
+
+using timing::Milliseconds;
 
 using platform::operator""_win1252;
 using coding::CleanStep;
@@ -127,14 +129,6 @@ void BM_EncodeRecordMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeRecordMemory)->Iterations(1);
 
-template <class Action>
-double Milliseconds(Action action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
 // A cleaning with the record beside the same cleaning without it, in
 // alternating order; the iteration time is the recorded cleaning's, the
 // counters give the ratio per iteration (median and range).
@@ -162,10 +156,7 @@ void BM_CleanTextWithRecord(benchmark::State& state, const std::string& input) {
     state.SetIterationTime(recorded_ms / 1000.0);
     ratios.push_back(recorded_ms / plain_ms);
   }
-  std::sort(ratios.begin(), ratios.end());
-  state.counters["ratio_median"] = ratios[ratios.size() / 2];
-  state.counters["ratio_min"] = ratios.front();
-  state.counters["ratio_max"] = ratios.back();
+  timing::ReportRatios(state, std::move(ratios));
 }
 
 // The same for the longest coding: EncodeText with its record beside
@@ -203,10 +194,7 @@ void BM_EncodeTextWithRecord(benchmark::State& state) {
     state.SetIterationTime(recorded_ms / 1000.0);
     ratios.push_back(recorded_ms / plain_ms);
   }
-  std::sort(ratios.begin(), ratios.end());
-  state.counters["ratio_median"] = ratios[ratios.size() / 2];
-  state.counters["ratio_min"] = ratios.front();
-  state.counters["ratio_max"] = ratios.back();
+  timing::ReportRatios(state, std::move(ratios));
 }
 BENCHMARK(BM_EncodeTextWithRecord)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

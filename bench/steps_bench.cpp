@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
 #include "platform/application/application.h"
@@ -35,6 +36,8 @@
 #include "ui/steps_form.h"
 
 namespace {
+
+using timing::Quantile;
 
 void Settle() {
   platform::PendingUpdates::Instance().FlushAll();
@@ -138,15 +141,6 @@ void ShowInPlain(QPlainTextEdit& plain, const std::string& text) {
                             ? QTextOption::WrapAnywhere
                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
   plain.setPlainText(platform::ToQString(text));
-}
-
-double Quantile(const std::vector<double>& values, double q) {
-  std::vector<double> sorted = values;
-  std::sort(sorted.begin(), sorted.end());
-  const double at = q * static_cast<double>(sorted.size() - 1);
-  const auto below = static_cast<std::size_t>(at);
-  const std::size_t above = std::min(below + 1, sorted.size() - 1);
-  return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
 }
 
 constexpr int kMovesPerRepetition = 20;

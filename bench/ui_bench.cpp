@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "bench/widget_benchmark_main.h"
 #include "engine/coding.h"
 #include "platform/application/application.h"
@@ -25,6 +25,8 @@
 #include "ui/sample_text.h"
 
 namespace {
+
+using timing::Milliseconds;
 
 void Settle() {
   platform::PendingUpdates::Instance().FlushAll();
@@ -181,14 +183,6 @@ class ReferenceWindow : public QWidget {
   }
 };
 
-template <class Action>
-double Milliseconds(Action action) {
-  const auto start = std::chrono::steady_clock::now();
-  action();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
 // The first opening of the evaluation window on a main window whose state
 // holds the coded text: creating the window, evaluating, filling, showing
 // and painting it. In the same iteration, in alternating order, the
@@ -236,11 +230,8 @@ void BM_EvaluationOpen(benchmark::State& bench) {
     window.reset();
     Settle();
   }
-  std::sort(ratios.begin(), ratios.end());
   bench.counters["reference_ms"] = reference_total / static_cast<double>(ratios.size());
-  bench.counters["ratio_median"] = ratios[ratios.size() / 2];
-  bench.counters["ratio_min"] = ratios.front();
-  bench.counters["ratio_max"] = ratios.back();
+  timing::ReportRatios(bench, std::move(ratios));
 }
 BENCHMARK(BM_EvaluationOpen)
     ->DenseRange(0, 1)
