@@ -166,10 +166,6 @@ std::string TableShapedText() {
 
 class EvaluationFormTest : public FormTest {
  protected:
-  void Settle() {
-    Flush();
-    QCoreApplication::processEvents();
-  }
   void Generate(std::string_view input) {
     SetInput(input);
     Clean();
@@ -223,12 +219,7 @@ class EvaluationFormTest : public FormTest {
   // The evaluation window as a user finds it: the window titled
   // "Auswertung"; null before it is first opened.
   static TEvaluationForm* EvaluationWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (platform::ToWin1252(window->windowTitle()) == kEvaluationCaption) {
-        return dynamic_cast<TEvaluationForm*>(window);
-      }
-    }
-    return nullptr;
+    return TopLevelWindow<TEvaluationForm>(kEvaluationCaption);
   }
   static TEvaluationForm* Shown() {
     TEvaluationForm* evaluation = EvaluationWindow();

@@ -34,11 +34,7 @@ class EvaluationLayoutTest : public FormTest {
     Press(form_->BitBtn2);
     QTest::keyClick(form_->Memo1, Qt::Key_I, Qt::ControlModifier);
     Settle();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (platform::ToWin1252(window->windowTitle()) == kEvaluationCaption) {
-        if (auto* evaluation = dynamic_cast<TEvaluationForm*>(window)) return *evaluation;
-      }
-    }
+    if (auto* evaluation = TopLevelWindow<TEvaluationForm>(kEvaluationCaption)) return *evaluation;
     ADD_FAILURE() << "no evaluation window";
     std::abort();
   }
@@ -46,10 +42,6 @@ class EvaluationLayoutTest : public FormTest {
   static void Activate(QWidget& window) {
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
-  void Settle() {
-    Flush();
-    QCoreApplication::processEvents();
   }
   void ShowAt(TEvaluationForm& evaluation, QSize size, EvaluationPage page) {
     evaluation.resize(size);

@@ -104,6 +104,11 @@ std::optional<BoxSeen> FormTest::Clean() { return PressAnswering(form_->BitBtn4)
 
 void FormTest::Flush() { platform::PendingUpdates::Instance().FlushAll(); }
 
+void FormTest::Settle() {
+  Flush();
+  QCoreApplication::processEvents();
+}
+
 MainWindowSnapshot FormTest::Snapshot() {
   Flush();
   return {ReadVisibleState(*form_), form_->focusWidget(), state_.CleanedText, state_.CodeString,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "engine/coding.h"
 #include "platform/application/message_boxes.h"
+#include "platform/text/win1252.h"
 #include "tests/support/message_box_answer.h"
 #include "ui/main_form.h"
 
@@ -60,6 +62,18 @@ struct MainWindowSnapshot {
 };
 
 VisibleState ReadVisibleState(TForm1& form);
+
+// The top-level window titled `title` (Windows-1252), as a user finds it;
+// null when there is none of that type.
+template <class Window>
+Window* TopLevelWindow(std::string_view title) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (platform::ToWin1252(window->windowTitle()) == title) {
+      if (auto* found = dynamic_cast<Window*>(window)) return found;
+    }
+  }
+  return nullptr;
+}
 std::string DescribeState(const VisibleState& state);
 
 // What the shared box answerer saw, in the program's Windows-1252; nothing
@@ -100,6 +114,8 @@ class FormTest : public ::testing::Test {
   // Presses "Eingabetext bereigen" and answers a message box if one opens.
   std::optional<BoxSeen> Clean();
   void Flush();
+  // Flushes pending updates and lets queued events run.
+  void Settle();
   // Flushes pending updates, then reads the main window and the state.
   MainWindowSnapshot Snapshot();
 

@@ -38,10 +38,6 @@ std::vector<std::string> CleanReports(std::string_view input) {
 
 class StepsFormTest : public FormTest {
  protected:
-  void Settle() {
-    Flush();
-    QCoreApplication::processEvents();
-  }
   // Gives `widget` of the main window the focus, with the main window active.
   void FocusMain(QWidget* widget) {
     if (!form_->isActiveWindow()) {
@@ -58,14 +54,7 @@ class StepsFormTest : public FormTest {
   }
   // The step window as a user finds it: the window titled "Schritte"; null
   // before it is first opened.
-  static TStepsForm* StepsWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (platform::ToWin1252(window->windowTitle()) == kStepsCaption) {
-        return dynamic_cast<TStepsForm*>(window);
-      }
-    }
-    return nullptr;
-  }
+  static TStepsForm* StepsWindow() { return TopLevelWindow<TStepsForm>(kStepsCaption); }
   static TStepsForm* Shown() {
     TStepsForm* steps = StepsWindow();
     return steps != nullptr && steps->isVisible() ? steps : nullptr;
