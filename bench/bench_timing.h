@@ -1,6 +1,6 @@
 // What the benchmarks that time the program beside a reference share: a
-// wall-clock timer for one action, quantiles for a spread, and the ratio
-// counters (median and range of the per-iteration ratios).
+// wall-clock timer for one action, the alternating order of both sides, quantiles for a spread, and
+// the ratio counters (median and range of the per-iteration ratios).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,6 +18,20 @@ double Milliseconds(Action action) {
   action();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
+}
+
+// Runs the program's side and the reference's one after the other, the
+// program first in even rounds and the reference first in odd ones, so that
+// neither side always meets the caches the other left behind.
+template <class Program, class Reference>
+void InAlternatingOrder(std::size_t round, Program program, Reference reference) {
+  if (round % 2 == 0) {
+    program();
+    reference();
+  } else {
+    reference();
+    program();
+  }
 }
 
 // The `q` quantile of `values` (0 the least, 1 the greatest), interpolated

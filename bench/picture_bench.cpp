@@ -24,6 +24,7 @@
 
 namespace {
 
+using timing::InAlternatingOrder;
 using timing::Milliseconds;
 
 ui::EvaluationTexts SampleTexts() {
@@ -85,13 +86,9 @@ void BM_PaintBothTrees(benchmark::State& bench) {
   for (auto _ : bench) {
     double trees_ms = 0;
     double chart_ms = 0;
-    if (ratios.size() % 2 == 0) {
-      trees_ms = Milliseconds(paint_trees);
-      chart_ms = Milliseconds(paint_chart);
-    } else {
-      chart_ms = Milliseconds(paint_chart);
-      trees_ms = Milliseconds(paint_trees);
-    }
+    InAlternatingOrder(
+        ratios.size(), [&] { trees_ms = Milliseconds(paint_trees); },
+        [&] { chart_ms = Milliseconds(paint_chart); });
     benchmark::DoNotOptimize(image.constBits());
     bench.SetIterationTime(trees_ms / 1000.0);
     ratios.push_back(trees_ms / chart_ms);

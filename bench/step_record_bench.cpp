@@ -19,6 +19,7 @@
 
 namespace {
 
+using timing::InAlternatingOrder;
 using timing::Milliseconds;
 
 using platform::operator""_win1252;
@@ -146,13 +147,7 @@ void BM_CleanTextWithRecord(benchmark::State& state, const std::string& input) {
             input, [](const CleanStep& step) { benchmark::DoNotOptimize(step); }));
       });
     };
-    if (ratios.size() % 2 == 0) {
-      recorded();
-      plain();
-    } else {
-      plain();
-      recorded();
-    }
+    InAlternatingOrder(ratios.size(), recorded, plain);
     state.SetIterationTime(recorded_ms / 1000.0);
     ratios.push_back(recorded_ms / plain_ms);
   }
@@ -184,13 +179,7 @@ void BM_EncodeTextWithRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(code_string.data());
       });
     };
-    if (ratios.size() % 2 == 0) {
-      recorded();
-      plain();
-    } else {
-      plain();
-      recorded();
-    }
+    InAlternatingOrder(ratios.size(), recorded, plain);
     state.SetIterationTime(recorded_ms / 1000.0);
     ratios.push_back(recorded_ms / plain_ms);
   }

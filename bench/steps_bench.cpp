@@ -37,6 +37,7 @@
 
 namespace {
 
+using timing::InAlternatingOrder;
 using timing::Quantile;
 
 void Settle() {
@@ -195,13 +196,7 @@ void BM_SliderMove(benchmark::State& bench) {
           Settle();
         });
       };
-      if (move % 2 == 0) {
-        run_project();
-        run_reference();
-      } else {
-        run_reference();
-        run_project();
-      }
+      InAlternatingOrder(move, run_project, run_reference);
       if (steps.TrackBar1->Position() != target) {
         bench.SkipWithError("the slider did not reach the step");
         return;

@@ -26,6 +26,7 @@
 
 namespace {
 
+using timing::InAlternatingOrder;
 using timing::Milliseconds;
 
 void Settle() {
@@ -216,13 +217,7 @@ void BM_EvaluationOpen(benchmark::State& bench) {
         Settle();
       });
     };
-    if (ratios.size() % 2 == 0) {
-      time_evaluation();
-      time_reference();
-    } else {
-      time_reference();
-      time_evaluation();
-    }
+    InAlternatingOrder(ratios.size(), time_evaluation, time_reference);
     bench.SetIterationTime(evaluation_ms / 1000.0);
     ratios.push_back(evaluation_ms / reference_ms);
     reference_total += reference_ms;
