@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: --help and --version answer on standard output
 // and end the program; any other argument starts the window as without one
 // (Qt's own arguments such as -platform keep working). Read before any Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where --help and --version print. A Windows program built for the window
 // subsystem starts without a console: its output reaches a pipe or a file it
 // was redirected to, but not the console it was started from. There it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and end of the program: answer --help and --version, initialise
 // the application object, create the one window, run until it closes.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StartupMessages: turns Qt's failure to reach a display, while the
 // application object is being created, into one German line on standard
 // error and exit status 1.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the benchmarks that time the program beside a reference share: a
 // wall-clock timer for one action, the alternating order of both sides, quantiles for a spread, and
 // the ratio counters (median and range of the per-iteration ratios).

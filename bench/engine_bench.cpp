@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timings of the two step-by-step operations, CleanText and EncodeText, on
 // the largest texts the window accepts (65,534 working characters), each with
 // the receivers a window can use: one that only reads the length, one that

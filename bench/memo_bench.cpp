@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memos as a user meets them: a paste, a keystroke, the first space into
 // a long unbroken text, the processor time while idle. Each interaction on
 // the real window is set beside the same on a plain QPlainTextEdit in a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for the program's start-up: a minimal Qt Widgets window of
 // the main window's place and size, built and linked as the program is.
 // scripts/measure-startup.sh times both from exec to the first paint.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of drawing the evaluation window's two code trees, beside the
 // reference of painting its bar chart into the same area: both for the
 // sample text, into an image of the trees page at the window's default size

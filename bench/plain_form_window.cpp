@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as plain Qt Widgets would build it: the same controls at
 // the same places, with the same fonts, colours and texts (the sample text,
 // the code table), all read from the form's own rows (ui/main_form_layout.h),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loaded into a Qt program with LD_PRELOAD, it ends the program as soon as
 // its first window has been painted, and prints the wall-clock time of that
 // moment to standard error ("first-paint-ns <nanoseconds since the epoch>"),

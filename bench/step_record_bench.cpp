@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records of a cleaning's steps on their own, at the length limit: the
 // memory a record takes (as it counts itself, and as the heap grew while it
 // was made), what recording adds to a cleaning, and how long rebuilding the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step window's slider at the length limit: each move, one step by a
 // key or a jump to a step drawn at random, to the end of the layout and
 // paint that follow, beside setting the same text into a plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the commands through the real window, offscreen, with the events
 // processed afterwards so that the widgets are brought up to date and laid
 // out. Each worst case is set beside a reference that writes only the final

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window benchmarks' main() does once its own options are read: the
 // program's application object, on the platform QT_QPA_PLATFORM names
 // (offscreen when it names none), then the benchmarks the command line picks.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Install rules and the Debian package of the program.
 #
 # Included by the top-level CMakeLists.txt after the program target exists.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers, for Qt
 # itself and for the program. The -posix compilers give std::thread (Qt's
 # thread pool and the standard library's threads need it).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Why the block form cannot be read back: the table's codes are not
 // prefix-free, so the same run of bits can often be split into codes in more
 // than one way ("000000" is M, and also space + space). This file counts the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record of a cleaning's steps, taken from the cleaning's own progress
 // reports while it runs, so that every step can be shown again afterwards:
 // what it changed, by which rule, and the whole working text after it.

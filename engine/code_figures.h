@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures that say what the fixed code table achieves on one text: its
 // bits beside the bits of a plain 8-bit character code, of a fixed 5-bit code
 // for the 32 symbols, of the entropy bound and of the optimal (Huffman) code

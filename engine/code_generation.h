@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Translation of a cleaned text into its code string: for every symbol the
 // code of its table entry followed by one space, so that each group can be
 // read back. The bit count (the number of '0'/'1' characters) is carried

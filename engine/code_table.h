@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed code table: the 32 symbols of the reduced alphabet in rank order,
 // each with its display label and its bit code. Frequent German symbols rank
 // first and get the shortest codes (3 bits for space and E, 6 bits from M on).

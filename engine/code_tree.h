@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A code as a binary tree: the trie of the codes of some symbols, in which
 // the path from the root to a node spells that node's bits ('0' leads to the
 // first child, '1' to the second). The evaluation window draws the text's

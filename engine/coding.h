@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coding engine: code table, cleaning, counting, encoding, the two
 // layouts of the output, the evaluation of a coded text with its codes as
 // trees, and the records of a cleaning's and a coding's steps. Standard C++

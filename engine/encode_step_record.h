@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record of a coding's steps, taken from EncodeText's own progress
 // reports while it runs, so that every step can be shown again afterwards:
 // the symbol, its code and the bits so far, and the code string as it stood.

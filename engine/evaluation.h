@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything the evaluation window shows about one coded text, computed in
 // one call from what the main window holds: the cleaned text and the grouped
 // code string.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A non-owning reference to a callable, used for the progress receivers of the
 // step-by-step operations. It costs one indirect call per step and never
 // allocates, which matters because a cleaning reports up to 65,534 steps.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the grouped code string back, and checking the result against the
 // cleaned text. The grouped form closes every code with one space, and the
 // table's codes are distinct texts, so each group names exactly one symbol;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The optimal prefix-free code for one text's symbol counts, built by
 // Huffman's method. The evaluation shows it beside the fixed table to say how
 // far the table is from the best code for that very text. The construction

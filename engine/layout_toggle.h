@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two layouts of the output: the code groups as generated, or the same
 // bits run together as one block. The layout button's caption is the layout
 // state; LayoutModeFromCaption is the one place that reads it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Counting how often each symbol of the reduced alphabet occurs in cleaned
 // texts. The counters keep their own slot order (space, A-Z, . , : - #),
 // which differs from the code table's rank order; the "Anzahl" column of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One row per symbol of the code table, in the table's order, for the
 // evaluation's table: how often the symbol occurs in the coded text, its
 // share, its rank by this text's counts beside its rank in the table, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cleaning of an 8-bit Windows-1252 text into the reduced alphabet: letters
 // a-z are upper-cased, digits become German number words, umlauts and ß two
 // capitals, every other character is removed. The cleaning works one position

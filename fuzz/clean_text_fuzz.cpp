@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for CleanText, LargestWorkingLength and FitsCleaningLimit. The
 // whole input is the text to clean. Besides the result, which must equal the
 // reference model's one-pass cleaning, every step report is replayed: its change

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for CountSymbols and CountColumn. The input is a 32-bit count n
 // (four little-endian bytes) followed by any text, cleaned or not. The counts
 // are compared with a count of the first n characters made here, also from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for EncodeText and BlockForm. The input is a 32-bit count n
 // (four little-endian bytes) followed by the text to encode; the text is
 // taken as it comes, so it also holds bytes outside the alphabet, which must

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for reading a coded text back and for finding where its block
 // form reads two ways. The input is used twice: as a code string as a user
 // might leave it in the output field (any bytes), and as a text whose

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared by the fuzz targets: a check that stops the run on a broken
 // invariant, and the split of a fuzz input into a count and a text. The rules
 // the engine is checked against are the tests' reference model

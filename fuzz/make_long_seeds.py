@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the long seed inputs of the clean_text fuzz target into
 fuzz/corpus/clean_text/long_*: texts at the cleaning's working-length limit
 of 65,534 characters, or one past it, which a fuzzer would not grow to on its

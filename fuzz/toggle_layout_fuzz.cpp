@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for the layout toggle. The first input byte gives the length k
 // of a button caption, the next k bytes are the caption and the rest is the
 // code string; neither needs to be well formed, since the caption comes from

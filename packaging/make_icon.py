@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the program icon: 32 x 32 pixels in the 16 classic Windows colours.
 
 The picture is a small copy of the program's own window: a raised grey tile

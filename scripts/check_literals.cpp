@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finds the program's texts that would reach it as UTF-8 instead of
 // Windows-1252: an ordinary string literal (or a run of adjacent ones) that
 // holds a character beyond ASCII, written as it is or as a \u escape, without

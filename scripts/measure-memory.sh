@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the peak memory (maximum resident set size) of the three longest
 # inputs the window accepts, each run end to end through the real window
 # (clean, generate, two layout switches) in a Release build, one process per

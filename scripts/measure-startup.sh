@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times the program's start, from exec to its first painted window, beside a
 # minimal Qt Widgets window built and started the same way
 # (bench/minimal_window.cpp), beside the same window showing one line of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a configured build folder and checks it: its
 # fields and files, lintian (no error, no warning), the AppStream metadata
 # (appstreamcli), the menu entry (desktop-file-validate), the icons and the

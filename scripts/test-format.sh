@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every tracked C++ file is formatted as clang-format 14 with the
 # tree's .clang-format formats it; lists the files that are not and fails.
 # With --fix it formats them instead.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the engine's libFuzzer targets with clang++ in build-fuzz/ and runs
 # each for a bounded time from a copy of its seed corpus (the repository's
 # corpus stays as it is). Prints the executions per target and fails on any

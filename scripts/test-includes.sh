@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every #include in the program's sources points one way:
 #   engine/  standard C++ only: no Qt, nothing of the other layers;
 #   platform/ rooms build on the rooms before them (text, pictures, controls,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every text the program shows is written with the compile-time
 # conversion to Windows-1252: no string or character literal with a character
 # beyond ASCII (as it is or as a \u escape) without the suffix _win1252, in

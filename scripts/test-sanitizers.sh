@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and all of its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer (gcc, Debug) in build-asan/ and runs the whole
 # test suite under them, the window tests offscreen (their main() sees to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scale of the evaluation window's bar chart of shares: a top value and
 // grid lines in round steps, so that the bars are easy to read off.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluation window's two code trees, as pictures and as text for a
 // screen reader: the table's code, whose symbols on inner nodes show why its
 // groups need their spaces, with the first ambiguous reading of the block

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data the commands hand on to each other. It lives in the window's
 // module from the program's start to its end, apart from the form, so that
 // it exists before the window is created and after it is gone.

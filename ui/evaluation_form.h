@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TEvaluationForm: the "Auswertung" window beside the main window. It shows
 // what the code achieves on the main window's text, on four pages: the
 // figures beside an 8-bit code, a fixed 5-bit code, the entropy and the

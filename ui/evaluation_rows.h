@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of the evaluation window, each named once with what it is called
 // and how its value is made: the figures, the columns of the per-symbol
 // table and the readability lines. The window shows them and the copy for a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The German texts of the evaluation window, made from one evaluation of a
 // coded text: the status line, the values of the rows (evaluation_rows.h),
 // the chart's bars, scale and description, the two code trees

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // German number texts for the evaluation window: a decimal comma and no
 // thousands separator, so that they read as the main window's numbers do
 // (the figure "Bits" is the main window's "Anzahl der Ausgabe-Bits").

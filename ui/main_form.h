@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm1: the program's main window. It builds the 25 controls at their fixed
 // places, binds each button to its handler and fills the code-table grid when
 // created; what the buttons do is the workflow controller's, which shows its

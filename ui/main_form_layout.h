@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as data, the rows a form file holds: where each control
 // sits in which container, its caption, font and colours, and which handler
 // a button's click runs. TForm1 builds itself from these rows, and the copy

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sample text that the input memo holds at start: a short German news
 // text that exercises every cleaning rule: capital and small letters, the
 // small umlauts and sharp s, numbers of one to four digits, the marks

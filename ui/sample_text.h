@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The German news text that the input memo holds when the window opens, as a
 // ready input for the clean command.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps of the last clean and of the last generate, recorded from the
 // engine's own reports while the workflow runs the commands, for the step
 // window ("Schritte"). A new clean replaces the clean's steps and drops the

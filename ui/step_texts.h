@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The German texts of the step window: what a character is called, what a
 // step did and by which rule, the values of the fields below the text and
 // the sentence a screen reader hears for a step ("Schritt 17 von 1912:

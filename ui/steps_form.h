@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TStepsForm: the "Schritte" window beside the main window. It replays the
 // steps of the last clean and of the last generate as the engine reported
 // them while the commands ran (StepRecords): one slider walks through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Symbols named as the code table names them ("SPACE" for the space), for
 // the evaluation's rows and the code trees' descriptions.
 #pragma once

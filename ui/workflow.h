@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workflow controller: the commands behind the window's buttons, step by
 // step in their fixed order, with the enabling rules that offer the commands
 // in the order clean, generate, switch layout, reset. Which commands are on

@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+; SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Windows installer, in German: installs Tavik-Codierung for the current
 ; user (no administrator rights) or for all users, with a Start-menu entry and
 ; an entry under "Apps" / "Programme und Features"; the uninstaller removes

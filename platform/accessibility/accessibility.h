@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the window layer's controls present themselves to assistive technology
 // where Qt's defaults say too little: a form is a window (a frame) with its
 // caption as name, not a nameless container; the grid names every cell, the

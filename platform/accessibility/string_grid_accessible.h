@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader sees of a TStringGrid: a table whose children are all
 // of the grid's cells, the fixed row and column and the corner cell
 // included, each named by its text. Qt's own table interface shows the

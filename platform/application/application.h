@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TApplication: the program's application object, the top of the window
 // layer. It sets up Qt for the program (German texts, the window's fonts, a
 // guard against failures escaping event handlers), creates the forms, runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What happens to a request to close a window that a message box blocks.
 // On X11, Qt drops a close request from the window manager (the title bar's
 // close box, Alt+F4 while the window has the keyboard) and any key meant for

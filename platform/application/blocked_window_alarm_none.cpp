@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window systems other than X11 answer input to a window that a modal box
 // blocks themselves: Windows flashes the box and rings when the blocked
 // window's close box is clicked, and a close request reaches the program only

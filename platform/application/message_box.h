@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's modal message box: a text, a caption, one OK button and the
 // icon its flags name, over the window that owns it.
 #pragma once

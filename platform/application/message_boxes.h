@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TMessageBoxes: what a command needs to show a message box over the
 // application's windows: the box itself, and the application's stay-on-top
 // windows taken out of the top-most band around it, so that none covers it.

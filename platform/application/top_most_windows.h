@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Taking the application's own stay-on-top windows out of the top-most band
 // while a message box is open, so that none of them covers the box, and
 // putting them back afterwards.

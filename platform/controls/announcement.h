@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Announcement: a place from which a screen reader is told a short message,
 // such as the result of a command, without anything changing on screen. It
 // is a widget of no size that assistive technology sees as a notification;

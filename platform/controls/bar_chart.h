@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TBarChart: the control that shows a bar chart (pictures/bar_chart_picture.h)
 // filling its area, on the control's base colour in its font. The program
 // gives every text, and describes the chart to screen readers through the

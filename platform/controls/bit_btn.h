@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TBitBtn: a push button with a picture, over QPushButton. Its Kind gives the
 // picture, the caption when the button has none of its own, and the role:
 // OK buttons are default buttons (Enter), the Cancel button answers Escape,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TCodeTree: the control that shows a code tree (pictures/code_tree_picture.h)
 // filling its area, on the control's base colour in its font. Its smallest
 // size keeps the letters readable (a scroll box around it lets every part be

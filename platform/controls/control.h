@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every control of the window layer shares: a position in pixels inside
 // its container, an optional font of its own, colours, the enabled state and
 // an accessible name. TControl<W> is a thin layer over one Qt widget class.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TEdit: a one-line text box over QLineEdit that shows a value the program
 // writes. The main window uses it disabled, as a display of a number that
 // changes with every step of a command; the evaluation window uses it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The failure that the program raises for the user to read, and the German
 // text that the error box shows for any failure that escapes a handler.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fonts the window names, as the form describes them (family, height in
 // pixels, bold, italic, colour), and how those names find installed fonts.
 #pragma once

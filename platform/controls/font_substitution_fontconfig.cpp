@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where fontconfig finds the fonts (Linux): the Liberation fonts are
 // installed with the program (the package depends on them).
 #include "platform/controls/font.h"

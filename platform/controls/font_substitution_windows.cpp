@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On Windows the window's faces are the system's own. Where one is missing
 // (a trimmed Windows, or Wine), the Liberation font that shares its metrics
 // stands in: from the system when it has one, otherwise from the "fonts"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm: a top-level window whose controls sit at fixed pixel positions. It
 // gives the window the keyboard rules of a dialog-like form outside a
 // QDialog: Enter clicks the first enabled default button, Escape the cancel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TGroupBox: a frame with a caption, over QGroupBox, that holds other
 // controls at fixed positions. It draws the classic look of the window's
 // platform instead of the style's: an etched frame line whose top runs

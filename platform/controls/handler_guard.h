@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running the program's handlers so that a failure escaping one is shown to
 // the user instead of ending the program. The controls run their handlers
 // through RunHandler; how a failure is shown is up to the application object,

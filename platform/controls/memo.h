@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TMemo: a multi-line text box over QPlainTextEdit. Its text is Windows-1252
 // with CR LF between lines, as the program reads and writes it (memo_text.h
 // keeps it). Values the program writes are stored at once and reach the Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a modal window (a message box) blocks input to a window. Qt keeps
 // the mouse and the keyboard away from a blocked window, but not every route:
 // a press through the accessibility interface, as screen readers and voice

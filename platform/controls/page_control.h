@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TPageControl: pages on tabs, over QTabWidget. One page shows at a time and
 // fills the control; a click on its tab, Alt with the letter after the '&'
 // in its caption, or the arrow keys on the tabs bring another to the front.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Deferred bringing-up-to-date of Qt widgets. A control stores every value
 // the program writes at once, but copies it into its Qt widget only when the
 // event loop runs again: a cleaning writes the memo up to 65,534 times in one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TPopupMenu: the context menu of one control, over QMenu, with TMenuItem
 // entries over QAction. It opens at the mouse pointer on a right click, and
 // at the control's current place (a grid's current cell) for the context-menu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TScrollBox: a box without a frame, over QScrollArea, around controls that
 // need a certain room. Given less, it shows scroll bars, so that every part
 // can still be reached, and scrolls a control that takes the focus into

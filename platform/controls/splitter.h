@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TSplitter: controls side by side (or one above the other) with a bar
 // between them that the user drags to share the room anew, over QSplitter.
 // No control can be dragged away entirely, nor below its smallest size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TStaticText: a fixed caption over QLabel that sizes itself to its text and
 // font, as the window's labels do; in a layout, one that wraps its lines
 // takes the width it is given and the height its lines need.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TStatusBar: the bar along the bottom edge of a form with fixed-width text
 // panels, side by side from the left edge and as high as the bar, the last
 // reaching to the size grip in the right corner. Panel texts are stored at

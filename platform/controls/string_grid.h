@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TStringGrid: a read-only grid of text cells addressed by column and row,
 // both from 0, with fixed (grey, not selectable) first row and column that
 // stay in view while the rest scrolls. The fixed row and column are the

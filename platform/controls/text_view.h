@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TTextView: a read-only view of a text over QPlainTextEdit with one stretch
 // of it marked and kept in view, as a replay of a command's steps shows the
 // text with the step's change. Its text is Windows-1252 with CR LF, CR or LF

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TTimer: a clock that runs a handler at a fixed interval while it is
 // enabled, over QTimer. It starts disabled.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TTrackBar: a horizontal slider over QSlider that picks a whole number
 // between a minimum and a maximum. Its keys are those of the classic track
 // bar: Left and Up one less, Right and Down one more, Page Up a page less,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bar chart as a picture: one bar per category in the given order, its
 // label below it and its value text above it, over a scale with grid lines;
 // highlighted bars take a second colour. Painted with QPainter into any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the button kinds, drawn at run time so that the program
 // carries no image files: kGlyphSize pixels square each, with a greyed,
 // embossed second image for the disabled button. They are drawn for the

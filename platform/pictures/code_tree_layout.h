@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the parts of a code tree's picture go (code_tree_picture.h): the tree
 // as nodes in pre-order, and their boxes, counts and bits placed for one
 // letter size, tried from the largest down until nothing covers anything

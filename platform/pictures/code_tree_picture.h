@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A code tree as a picture: the root at the left and each bit one column
 // further right, every edge marked with its bit, 0 on the upper and 1 on the
 // lower edge, so that the path from the root to a symbol spells its code. A

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture rendered into an image for the clipboard, where a worksheet or a
 // slide takes it: painted at `size` (in the pixels a window counts) on white,
 // with `pixel_ratio` image pixels to each, so that it stays sharp when

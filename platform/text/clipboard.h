@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system clipboard's text, in the program's Windows-1252, and its
 // image. The program writes no files; copying is how its tables reach a
 // spreadsheet and its pictures a worksheet.

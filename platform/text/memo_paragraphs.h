@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a memo keeps per paragraph of its Qt document, brought up to date
 // with every change, whoever made it (the program, typing, a paste, undo):
 //  - each paragraph's word-wrap cost (memo_wrap.h) and how many paragraphs

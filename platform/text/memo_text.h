@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of a memo as the program sees it, apart from the widget that shows
 // it: Windows-1252 with CR LF between lines. The program's writes land here
 // at once and reach the widget later (see pending_updates.h); the user's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a memo wraps its lines, decided from its text after every change.
 //
 // Word wrap is what a memo shows, but Qt pays for it in a way that grows with

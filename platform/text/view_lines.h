@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lines a text view (controls/text_view.h) shows its text in, decided by
 // the view itself instead of by Qt's layout. Qt lays out a paragraph as a
 // whole: in a paragraph of 458,738 characters (the longest code string) a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one crossing between Qt's UTF-16 text and the program's 8-bit
 // Windows-1252 text, by the table in win1252_table.h (which also gives one
 // byte's code point, CodePointOf, and back, ByteOf). 0x80-0x9F map as Windows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's texts written as they read: "Alles zurückgesetzt"_win1252
 // is the Windows-1252 bytes of the UTF-8 source text, converted while
 // compiling by the same table as the run-time conversion (win1252_table.h).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1252's one table and the two look-ups over it, shared by the
 // run-time conversion (win1252.h) and the literals converted while compiling
 // (win1252_literal.h), so that both give the same bytes. 0x80-0x9F map as

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole Windows build, as ./dev windows and ./dev test run it: Qt for
 # Windows from the cache (built once), the program and its tests, the tests
 # under Wine, the ZIP and the installer, and both tried under Wine as a user

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Qt for 64-bit Windows once, from Debian's own qt6-base source package
 # with Debian's MinGW-w64 cross compilers, into a cache folder outside the
 # clone, and prints that folder. A later call with the same Qt version and the

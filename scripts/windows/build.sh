@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds the program and its tests for 64-bit Windows with the Qt that
 # scripts/windows/build-qt.sh made, into build-windows/ (or the folder given).
 #

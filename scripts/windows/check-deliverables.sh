@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tries the Windows deliverables under Wine the way a user meets them, with
 # real key presses and the real clipboard on a private X server:
 #  - the portable ZIP, unpacked into a fresh folder: a paste too long for the

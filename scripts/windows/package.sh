@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the two Windows deliverables from a folder laid out by stage.sh:
 #   Tavik-Codierung-<version>-windows-x64.zip        the portable program
 #   Tavik-Codierung-<version>-windows-x64-setup.exe  the German installer

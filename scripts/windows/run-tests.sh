@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the Windows test programs under Wine, each in the folder layout a user
 # receives (stage.sh), with the windows platform on a private X server: Qt's
 # offscreen platform has no fonts on Windows. Prints each program's counts

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lays out the Windows program as a user receives it, in one folder that runs
 # from anywhere with nothing installed: the program, the DLLs it loads (Qt
 # and the MinGW-w64 runtime, found by reading each file's import table), the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the Windows scripts: a private X server with a window manager and
 # a fresh Wine prefix, so that Windows programs run here unattended.
 #

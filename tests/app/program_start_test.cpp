@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the built program in a process of its own, without a display, and
 // checks what it prints and its exit status: --help and --version answer
 // without a display, and a start that needs the window but finds no display

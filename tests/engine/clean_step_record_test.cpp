@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record of a cleaning's steps against the cleaning itself: every
 // working text the record rebuilds equals the one the engine reported at
 // that step, for worked examples, random inputs and the inputs at the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The codes as trees: every symbol's node is reached by walking its code
 // from the root and knows that path, the trees hold no node that no code
 // passes, the optimal code puts every symbol on a leaf while the table's code

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record of a coding's steps against EncodeText's own reports: the code
 // string and the bits after every step, and each step's symbol and code as
 // the reference model codes them; a code string handed in; reports that do

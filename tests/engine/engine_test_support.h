@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers shared by the engine tests: recorders that keep a copy of every
 // progress report and a seeded generator of messy Windows-1252 inputs. What
 // the cleaning should give comes from the reference model

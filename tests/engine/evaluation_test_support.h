@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers shared by the evaluation tests: counts built from a text or from a
 // list by table rank, and a code string encoded without progress receiver.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FunctionRef is copied like a reference and, as abseil's absl::FunctionRef,
 // never assigned: assigning a lambda would leave it referring to a
 // temporary that is gone at the end of the statement.

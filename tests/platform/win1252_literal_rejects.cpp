@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Compiled only by the CTest tests Win1252Literal* (see CMakeLists.txt here),
 // never linked: with one TAVIK_LITERAL_* defined, the literal below holds
 // something that Windows-1252 cannot, and the build must stop with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the cleaning makes of a Windows-1252 text, by the rule the program
 // promises its users: a-z upper-cased, a digit its German number word (one
 // digit at a time: "14" is EINSVIER), an umlaut or ß two capitals, the 32

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The symbols' bit codes from the rule the code table is built by, and a
 // text's code string from them: ranks 1-2 get 3 bits, ranks 3-6 four, 7-14
 // five and 15-32 six, and within one length the codes count up from zero

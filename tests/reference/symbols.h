@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 32 symbols of the reduced alphabet, written out here rather than taken
 // from the engine, in the two orders the program uses: the counters' slots
 // (space, A to Z, then . , : - #) and the code table's ranks (the most

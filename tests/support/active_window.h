@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Showing a window as the active one, so that focus and keyboard shortcuts
 // behave as they do for the user.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answering a modal message box in a test or a benchmark: the box runs its
 // own event loop, so the answer is queued before the code under test opens
 // it. One answer for the next box, or an answerer for every box that opens

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main() of the Qt widget tests: one application object, German and
 // with the program's fonts, for the whole test program.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A status bar's panel as tools find it: the label the bar names
 // "StatusPanel<index>".
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs that a user can put into the memos but that an 8-bit program
 // handles with care: NUL characters, lone CR and LF, tabs, characters that
 // Windows-1252 lacks, the code page's five unused bytes, lengths at the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart's scale: the smallest round step that reaches the largest share
 // in at most five steps, a grid line at every step up to the top included.
 #include "ui/chart_scale.h"

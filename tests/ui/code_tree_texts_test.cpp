@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two code trees as the window draws and describes them, without a
 // window: the optimal tree spells the codes of the table's last column with
 // every symbol on a leaf, the table's tree marks the first ambiguous reading

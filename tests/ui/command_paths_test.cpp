@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paths through the commands that only an unusual order of presses or an
 // unusual input reaches: text typed into the output memo before a generate,
 // an empty clean that keeps the clean command on, refused inputs between a

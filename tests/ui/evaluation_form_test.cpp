@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluation window through the real main window: when it opens, what it
 // shows for a text worked out by hand, how it follows the main window's
 // commands, the copy for a spreadsheet, what a screen reader reads, and that

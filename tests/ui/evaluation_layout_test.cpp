@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluation window as a person sizes it: where it opens (beside the
 // main window's buttons, on a small screen), how small it may get with every
 // part still reachable, how its parts grow with it, how the pages are

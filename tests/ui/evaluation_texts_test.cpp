@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The German wording of the evaluation, without a window: the comparison
 // with the optimal code in its three forms, the readability lines for every
 // way a code string can depart from the cleaned text, the chart's scale and

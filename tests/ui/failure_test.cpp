@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Failures inside a command: an exception or running out of memory ends the
 // handler, shows the error box, and the window goes on with what the steps
 // before the failure wrote. Allocation failures are injected by replacing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the keyboard focus goes when a command disables the button that has
 // it, met as a user meets it: real keys one after the other, each sent to
 // wherever the previous one left the focus, message boxes answered with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh main window on a fresh coding state for each test, shown offscreen,
 // with helpers that press buttons, answer the message box and read back the
 // whole visible state. The window's message boxes go through a recorder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // German numbers as the evaluation window shows them: a decimal comma, no
 // thousands separator, no negative zero.
 #include "ui/german_number.h"

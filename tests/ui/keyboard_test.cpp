@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enter, Escape, mnemonics and the tab order, from each kind of focused
 // control, through key events on the real window.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it opens: every control's place, caption, state, font and
 // colours, the filled code-table grid, the sample text, and what resizing
 // moves.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a memo gives back for a text typed or pasted into it, worked out
 // without Qt: the expectation the random sequences compare a memo's text
 // with, kept apart from the window layer's own conversion so that a fault

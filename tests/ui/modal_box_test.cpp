@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window behind the message box: while the "Achtung" box is open, no
 // button of the main window does anything, whatever sends the press. The
 // mouse and the keyboard are kept away by Qt; a press through the

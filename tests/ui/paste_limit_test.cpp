@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pastes into the window's memos at and beyond their bounds: the input memo
 // takes no more than the clean command accepts, the output memo no more than
 // the longest code string. A paste beyond is declined at once with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One action of a random sequence: what a user does to the window (types
 // or pastes into a memo, clicks a button or into a control, presses a key
 // at the focus, or leaves the event loop to run), how it reads in the log

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random numbers of the random sequences: splitmix64, which gives the
 // same numbers from a seed with every compiler and library, as the standard
 // distributions do not promise, so that a seed replays its sequence anywhere.

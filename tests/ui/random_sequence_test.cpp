@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random sequences of user actions through the real window: texts typed with
 // the keyboard or pasted into both memos, buttons clicked with the mouse, and
 // keys (Tab, Shift+Tab, Enter, Escape, Space, letters, Alt with a letter)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts the random sequences type or paste into the memos: short texts
 // of letters, digits, umlauts, marks, characters the code page lacks and
 // line breaks, and long texts at the length limit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told of the window, read through Qt's
 // accessibility interfaces as the AT-SPI bridge reads them: the window with
 // its caption, the grid's corner cell, and after each command its result.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The harness of the random sequences: a real window, offscreen, on which an
 // action is carried out as a user carries it out (keys to wherever the focus
 // is, clicks, typed and pasted texts, message boxes answered) while the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eight combinations of enabled buttons and every transition between
 // them, driven through the real window as a table.
 #include <gtest/gtest.h>

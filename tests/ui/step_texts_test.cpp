@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step window's wordings that its own test does not reach: the names
 // of characters that do not show, a symbol without a code, and the lines
 // above the pages before and after a record.

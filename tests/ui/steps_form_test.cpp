@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step window through the real main window: when it opens (F7 and the
 // three context menus, only once a clean has run), the sample text's steps
 // against the engine's own reports, the slider's keys, playing, what a step

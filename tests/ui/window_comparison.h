@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The comparison of the real window with the workflow model after an action
 // of a random sequence: every field the commands change, the coding state,
 // the keyboard focus, and what the Qt widgets themselves show. Each

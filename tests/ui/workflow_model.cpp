@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workflow model: each command's effect on the window and the coding
 // state, worked out in one pass from the rules rather than step by step.
 #include "tests/ui/workflow_model.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An independent model of the window's workflow, for tests that drive the
 // real window with random user actions and compare after every action. It
 // cleans, counts and encodes by the reference model of the coding rules

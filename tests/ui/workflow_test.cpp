@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands through the real window: each command's effects in order,
 // the step-by-step displays, the message boxes and the refusals.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology is shown of the form, read through Qt's
 // accessibility interfaces as the AT-SPI bridge reads them.
 #include "platform/accessibility/accessibility.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology is shown of the string grid: every cell, the
 // fixed ones included, named by its text, and a table interface over the
 // cells below and right of the fixed ones.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A close request for a window that a message box blocks is answered with
 // the alarm instead of being lost. The X11 events are built here as the X
 // server sends them; only the window ids are the offscreen platform's.

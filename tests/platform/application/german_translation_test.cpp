@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts and numbers in German, whatever the system's locale.
 #include "platform/application/german_translation.h"
 

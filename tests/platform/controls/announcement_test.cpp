@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar's announcements: a notification for screen readers, named
 // by the last message, with nothing of it on screen.
 #include "platform/controls/announcement.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painted bar chart: bars in their order, heights in proportion to the
 // values on the given scale, the highlight colour where asked, nothing for a
 // zero value.

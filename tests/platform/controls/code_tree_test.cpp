@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The code tree control: it shows exactly what the picture paints into its
 // area, keeps its letters readable at its smallest size and asks for less
 // height where it is wider, takes the focus for a screen reader and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The combo box: its items in Windows-1252, the first chosen without
 // OnChange, and OnChange after the user's choice.
 #include "platform/controls/combo_box.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every control shares, where a scroll area meets it: colours and a
 // coloured font given to a memo or the grid leave its scroll bars with the
 // application's colours, in whichever order they are given.

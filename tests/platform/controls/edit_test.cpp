@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one-line edit: a text stored at once and shown when the event loop
 // runs, and the beginning of a long text in view.
 #include "platform/controls/edit.h"

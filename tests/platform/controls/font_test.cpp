@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fonts the window names find the metric-compatible Liberation faces, at
 // the sizes the window asks for, so that every text keeps its width.
 #include "platform/controls/font.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form: its caption and place, only the status bar following the window
 // size; its keyboard rules (Escape, Enter and plain mnemonic letters reach
 // the buttons from buttons and the grid, never from a memo); and its

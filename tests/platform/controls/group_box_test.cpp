@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The group box as the window's platform draws it, where the style's own
 // drawing differs: the caption in a gap of the etched frame line, read from
 // grabbed pixels, and nothing inside moved by it.

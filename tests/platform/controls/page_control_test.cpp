@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page control: pages in the order added, one shown at a time, Ctrl+Tab
 // and its reverse going round, Alt with a caption's letter bringing that
 // page, and OnChange once for every change and never for none.

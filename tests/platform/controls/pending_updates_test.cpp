@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Deferred widget updates: a control destroyed before its update is shown
 // is left out.
 #include "platform/controls/pending_updates.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control's context menu: which keys and requests open it and where, that
 // OnPopup decides the items' states first, and that a disabled item does
 // nothing.

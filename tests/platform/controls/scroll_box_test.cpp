@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scroll box: smaller than its controls need, it scrolls, and brings a
 // control that takes the focus into view however the focus comes; larger,
 // its controls grow with it and no scroll bar shows. It never takes the

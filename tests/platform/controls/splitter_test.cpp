@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splitter: room beyond what its controls need goes to them by their
 // stretch, and no drag takes a control below its smallest size.
 #include "platform/controls/splitter.h"

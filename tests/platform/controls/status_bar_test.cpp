@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar: panel texts stored at once and shown when the event loop
 // runs, and the panels at the places their widths give.
 #include "platform/controls/status_bar.h"

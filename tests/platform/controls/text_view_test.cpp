@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The read-only text view: the lines it shows (its own, fitted to its
 // width), what a change costs the document, the mark in its two forms and
 // that it is kept in view, and the signs of characters without a width.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timer: off until enabled, OnTimer at its ticks, and a failing OnTimer
 // shown once with the timer stopped. An interval of 0 ticks at every pass of
 // the event loop, so that the test waits for no clock.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The track bar: its keys (those of the classic track bar, which differ
 // from Qt's slider for Up, Down, Page Up and Page Down), OnChange, and what
 // a screen reader is told.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the button kinds, as a button shows them: greyed when the
 // button is disabled, and drawn anew for a device pixel ratio of 2.
 #include "platform/pictures/bit_btn_glyphs.h"

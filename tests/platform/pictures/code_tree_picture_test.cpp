@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The code tree as a picture, for trees of all 32 symbols in rectangles from
 // roomy to tiny: every node stays inside, no box, count or bit covers
 // another, the 0 side stands above the 1 side with the children right of

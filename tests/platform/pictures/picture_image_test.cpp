@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture as an image for the clipboard: the pixels of its size times the
 // ratio, on white, with the picture painted over the whole of it in the
 // window's pixels; and through the clipboard it arrives whole.

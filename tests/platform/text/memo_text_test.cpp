@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's view of a memo's text, without a widget: the splice of a
 // change, whether a write changes anything, and the user's edit read back
 // only when the text is next asked for.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wrap rule on its own: what a paragraph's word-wrap cost counts, and
 // the budget's edge. Whether the memo follows it is memo_test.cpp's.
 #include "platform/text/memo_wrap.h"

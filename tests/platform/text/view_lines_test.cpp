@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavik-Codierung project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lines a text view breaks its text into, on their own: word wrap for
 // equally wide characters, hanging spaces, runs broken at the edge, and the
 // three kinds of line break.
