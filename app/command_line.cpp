@@ -24,6 +24,12 @@ constexpr std::string_view kUsage =
     "  --help     diese Hilfe zeigen und beenden\n"
     "  --version  die Versionsnummer zeigen und beenden\n";
 
+// The licence in one line, as GNU programs state it after their version.
+constexpr std::string_view kLicence =
+    "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
+    "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n";
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
@@ -36,7 +42,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
     }
     if (argument == "--version") {
       UseParentConsole();
-      std::printf("tavik-codierung %s\n", TAVIK_VERSION);
+      std::printf("tavik-codierung %s\n%s", TAVIK_VERSION, kLicence.data());
       return 0;
     }
   }

@@ -205,7 +205,9 @@ missing=$(ldd "$program" | grep 'not found' || true)
 Step "$program --version (no display)"
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
   Fail "--version ended with an error"
-[[ "$shown" == "$kPackage $version" ]] || Fail "--version shows '$shown'"
+[[ "$(head -n 1 <<<"$shown")" == "$kPackage $version" ]] || Fail "--version shows '$shown'"
+[[ "$(sed -n 2p <<<"$shown")" == "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>." ]] ||
+  Fail "--version names no licence in its second line: '$shown'"
 echo "$shown"
 
 Step "starting $program offscreen for $kRunSeconds s"

@@ -12,6 +12,7 @@
 ;   SIZE_KB    the installed size in KiB, for the "Apps" list
 ;   FILES      an include file with the installer's File commands
 ;   UNFILES    an include file with the uninstaller's Delete/RMDir commands
+;   LICENSE    the program's licence text, shown before installing
 ;   OUTFILE    the installer to write
 ; Silent use: /S (with /AllUsers or /CurrentUser; the default is the
 ; current user), and for the uninstaller /S as well.
@@ -60,7 +61,14 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2026 Tavik-Codierung-Projekt"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 !define MUI_FINISHPAGE_RUN_TEXT "${PRODUCT} jetzt starten"
 
+; The GPL grants rights and asks nothing of the user who only runs the
+; program: the page shows it, and its button goes on without an "I accept".
+!define MUI_LICENSEPAGE_TEXT_TOP "Tavik-Codierung ist freie Software unter der GNU General Public License, Version 3 oder neuer."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Sie dürfen das Programm frei benutzen, weitergeben und verändern; wer es verändert weitergibt, gibt den Quelltext mit. Der Lizenztext liegt nach der Installation im Ordner Lizenzen."
+!define MUI_LICENSEPAGE_BUTTON "&Weiter >"
+
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

@@ -97,6 +97,8 @@ export FONTCONFIG_FILE=$work/fontconfig/fonts.conf
 
 echo "The portable ZIP"
 unzip -q "$out/$name.zip" -d "$work/unpacked"
+check "the ZIP holds the program's licence, the GPL" \
+  grep -q "GNU GENERAL PUBLIC LICENSE" "$work/unpacked/$name/Lizenzen/GPL-3.0-or-later.txt"
 (cd "$work/unpacked/$name" && wine_run 300 tavik-codierung.exe >"$work/zip-run.log" 2>&1) &
 program=$!
 main=$(window_of "$kMainTitle") || { echo "  FAILED: the window did not appear"; cat "$work/zip-run.log"; exit 1; }
@@ -181,6 +183,7 @@ try_installer() {
   shortcut=$(wine_run 60 winepath -u "$shortcut" | tr -d '\r')
   check "installs into $folder" test -f "$installed/tavik-codierung.exe"
   check "with the uninstaller" test -f "$installed/uninstall.exe"
+  check "and the GPL in Lizenzen" test -f "$installed/Lizenzen/GPL-3.0-or-later.txt"
   check "and a Start-menu entry" test -f "$shortcut"
   check "registered for removal ($hive)" quietly wine_run 60 reg query "$key" /v DisplayVersion
 
@@ -211,6 +214,28 @@ try_installer() {
   check "nothing named after the program is left in the Wine prefix" test -z "$left"
   [ -z "$left" ] || echo "$left" | sed 's/^/    left: /'
 }
+# The installer run by hand: the page after the welcome is the licence.
+# Escape and Enter cancel it (the abort question's default is "Ja").
+echo "The installer, by hand"
+wine_run 300 "$out/$name-setup.exe" >"$work/setup-by-hand.log" 2>&1 &
+setup=$!
+if installer=$(window_of "^Tavik-Codierung ${version//./\\.}"); then
+  sleep 2
+  shot "$installer" installer-welcome
+  keys Return
+  sleep 1
+  shot "$installer" installer-licence
+  check "the installer's second page differs from its first (the licence page)" \
+    bash -c "compare -metric AE '$out/screenshots/installer-welcome.png' \
+      '$out/screenshots/installer-licence.png' null: 2>/dev/null; [ \$? -eq 1 ]"
+  keys Escape
+  keys Return
+  check "Escape and Enter cancel the installer" gone "^Tavik-Codierung ${version//./\\.}"
+else
+  check "the installer's window appears" false
+fi
+wait "$setup" || true
+
 try_installer CurrentUser
 try_installer AllUsers
 

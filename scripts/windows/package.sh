@@ -55,6 +55,7 @@ size_kb=$(du -sk "$stage" | cut -f1)
 makensis -V2 -INPUTCHARSET UTF8 \
   -DVERSION="$version" -DICON="$top/packaging/tavik-codierung.ico" -DSIZE_KB="$size_kb" \
   -DFILES="$work/files.nsh" -DUNFILES="$work/unfiles.nsh" \
+  -DLICENSE="$stage/Lizenzen/GPL-3.0-or-later.txt" \
   -DOUTFILE="$out/$name-setup.exe" "$top/packaging/windows/installer.nsi"
 
 ls -l "$out/$name.zip" "$out/$name-setup.exe"

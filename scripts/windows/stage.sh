@@ -83,7 +83,10 @@ mkdir -p "$stage/fonts"
 cp "$FONT_DIR"/Liberation{Sans,Serif,Mono}-{Regular,Bold,Italic,BoldItalic}.ttf "$stage/fonts/"
 
 mkdir -p "$stage/Lizenzen"
-cp "$top/packaging/copyright" "$stage/Lizenzen/tavik-codierung.txt"
+# The program's own licence, with CR LF for Notepad; the installer shows the
+# same file on its licence page.
+sed 's/$/\r/' "$top/LICENSES/GPL-3.0-or-later.txt" >"$stage/Lizenzen/GPL-3.0-or-later.txt"
+sed 's/$/\r/' "$top/packaging/copyright" >"$stage/Lizenzen/tavik-codierung.txt"
 cp -r "$qt/licenses/." "$stage/Lizenzen/Qt/"
 cp /usr/share/doc/fonts-liberation2/copyright "$stage/Lizenzen/Liberation-Fonts.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/Lizenzen/GCC-Laufzeit.txt"

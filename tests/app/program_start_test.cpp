@@ -43,7 +43,12 @@ QString UnreachableDisplay() {
   }
 }
 
-constexpr char kVersionLine[] = "tavik-codierung " TAVIK_VERSION "\\n";
+// The version, then the licence in one line as GNU programs give it.
+constexpr char kVersionLine[] =
+    "tavik-codierung " TAVIK_VERSION
+    "\\n"
+    "Lizenz GPLv3\\+: GNU GPL Version 3 oder neuer <https://gnu\\.org/licenses/gpl\\.html>\\.\\n"
+    "(.+\\n)+";
 constexpr char kNoDisplayLine[] =
     "tavik-codierung: Keine grafische Anzeige erreichbar \\(DISPLAY ist nicht gesetzt\\); "
     "das Programm braucht eine X11- oder Wayland-Sitzung\\.\\n";
