@@ -219,7 +219,7 @@ try_installer() {
 echo "The installer, by hand"
 wine_run 300 "$out/$name-setup.exe" >"$work/setup-by-hand.log" 2>&1 &
 setup=$!
-if installer=$(window_of "^Tavik-Codierung ${version//./\\.}"); then
+if installer=$(window_of "^Installation von Tavik-Codierung ${version//./\\.}$"); then
   sleep 2
   shot "$installer" installer-welcome
   keys Return
@@ -230,7 +230,7 @@ if installer=$(window_of "^Tavik-Codierung ${version//./\\.}"); then
       '$out/screenshots/installer-licence.png' null: 2>/dev/null; [ \$? -eq 1 ]"
   keys Escape
   keys Return
-  check "Escape and Enter cancel the installer" gone "^Tavik-Codierung ${version//./\\.}"
+  check "Escape and Enter cancel the installer" gone "^Installation von Tavik-Codierung ${version//./\\.}$"
 else
   check "the installer's window appears" false
 fi
