@@ -32,6 +32,7 @@ namespace ui {
 
 using platform::operator""_win1252;
 
+class HelpAccess;
 class TEvaluationForm;
 class TStepsForm;
 
@@ -101,6 +102,8 @@ class TForm1 : public platform::TForm {
   void CreateStepsAccess();
   // Brings an open step window up to date with the steps recorded.
   void RefreshSteps();
+  // F1 and Shift+F1 everywhere, and "Hilfe ..." in the context menus.
+  void CreateHelpAccess();
 
   CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
@@ -108,6 +111,8 @@ class TForm1 : public platform::TForm {
   std::unique_ptr<TEvaluationForm> evaluation_form_;
   // The step window; none until it is first opened.
   std::unique_ptr<TStepsForm> steps_form_;
+  // The help and the window about the program.
+  std::unique_ptr<HelpAccess> help_;
 };
 
 }  // namespace ui
