@@ -33,7 +33,6 @@ THtmlView::THtmlView(QWidget* parent) : TControl(parent) {
 
 void THtmlView::ShowPage(const QUrl& address) { setSource(address); }
 
-
 void THtmlView::ShowHtml(const QString& html) {
   page_.clear();
   setHtml(html);
