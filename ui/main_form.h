@@ -7,7 +7,8 @@
 // message boxes through the service the window is given. The grid's context
 // menu and Ctrl+I open the evaluation window once a code string exists; the
 // memos' and the grid's context menus and F7 open the step window once a
-// clean has run. Every command brings both windows up to date.
+// clean has run. Every command brings both windows up to date. F1 and
+// Shift+F1 open the help and the window about the program from every window.
 #pragma once
 
 #include <memory>

@@ -203,7 +203,8 @@ TEST_F(HelpFormTest, EscapeClosesFromEveryControlAndTheMainWindowStaysAsItWas) {
   THelpForm& help = OpenHelp();
   for (QWidget* control : std::vector<QWidget*>{help.PageList, help.View, help.SearchEdit,
                                                 help.FindButton, help.AboutButton}) {
-    SCOPED_TRACE(control->accessibleName().toStdString() + " " + control->metaObject()->className());
+    SCOPED_TRACE(control->accessibleName().toStdString() + " " +
+                 control->metaObject()->className());
     if (!help.isVisible()) KeyIn(form_->Memo2, Qt::Key_F1);
     KeyIn(control, Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
@@ -237,7 +238,9 @@ TEST_F(HelpFormTest, EveryPageIsThereWithItsTitleLinksAndPictures) {
       linked.insert(*index);
       if (target.hasFragment()) {
         const QString other = ResourceText(QLatin1Char(':') + target.path());
-        EXPECT_TRUE(other.contains(QStringLiteral("name=\"") + target.fragment() + QLatin1Char('"'))) << link.toStdString();
+        EXPECT_TRUE(
+            other.contains(QStringLiteral("name=\"") + target.fragment() + QLatin1Char('"')))
+            << link.toStdString();
       }
     }
     static const QRegularExpression kPicture(QStringLiteral("<img src=\"([^\"]+)\""));
