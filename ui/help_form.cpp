@@ -65,6 +65,9 @@ THelpForm::THelpForm() {
 
   View = new platform::THtmlView(this);
   View->document()->setDefaultStyleSheet(QString::fromUtf16(kPageStyle));
+  View->PageFilter = [](const QUrl&, QString html) {
+    return html.replace(QString::fromUtf16(kHelpContentsMark), HelpContentsHtml());
+  };
   View->OnPageChange = [this] { ViewPageChange(); };
   View->OnOtherLink = [](const QUrl& link) { QDesktopServices::openUrl(link); };
   auto* pages_row = new QHBoxLayout;
@@ -146,7 +149,7 @@ void THelpForm::FindNext() {
   bool found = View->Find(text, false);
   for (std::size_t step = 1; !found && step <= kHelpPages.size(); ++step) {
     const std::size_t index = (start + step) % kHelpPages.size();
-    if (!platform::THtmlView::PageHolds(HelpPageAddress(kHelpPages[index]), text)) continue;
+    if (!View->PageHolds(HelpPageAddress(kHelpPages[index]), text)) continue;
     ShowPage(index);
     found = View->Find(text, true);
   }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/text/win1252.h"
+
 namespace ui {
 
 QUrl HelpPageAddress(const HelpPage& page) {
@@ -18,6 +20,19 @@ std::optional<std::size_t> HelpPageIndex(const QUrl& address) {
     if (HelpPageAddress(kHelpPages[i]) == page) return i;
   }
   return std::nullopt;
+}
+
+QString HelpContentsHtml() {
+  QString html = QStringLiteral("<ul>");
+  for (std::size_t i = 1; i < kHelpPages.size(); ++i) {
+    const HelpPage& page = kHelpPages[i];
+    html +=
+        QStringLiteral("<li><a href=\"%1\">%2</a>: %3</li>")
+            .arg(QString::fromLatin1(page.file.data(), static_cast<qsizetype>(page.file.size())),
+                 platform::ToQString(page.title).toHtmlEscaped(),
+                 platform::ToQString(page.summary).toHtmlEscaped());
+  }
+  return html + QStringLiteral("</ul>");
 }
 
 }  // namespace ui

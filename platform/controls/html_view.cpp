@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 
 #include "platform/controls/handler_guard.h"
 
@@ -50,11 +51,24 @@ bool THtmlView::Find(const QString& text, bool from_top) {
   return true;
 }
 
-bool THtmlView::PageHolds(const QUrl& address, const QString& text) {
+QString THtmlView::PageHtml(const QUrl& address) const {
   QFile file(QLatin1Char(':') + address.path());
-  if (text.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString html = QString::fromUtf8(file.readAll());
+  return PageFilter ? PageFilter(address, std::move(html)) : html;
+}
+
+QVariant THtmlView::loadResource(int type, const QUrl& address) {
+  if (type == QTextDocument::HtmlResource && address.scheme() == QLatin1String("qrc")) {
+    return PageHtml(address);
+  }
+  return QTextBrowser::loadResource(type, address);
+}
+
+bool THtmlView::PageHolds(const QUrl& address, const QString& text) const {
+  if (text.isEmpty()) return false;
   QTextDocument page;
-  page.setHtml(QString::fromUtf8(file.readAll()));
+  page.setHtml(PageHtml(address));
   return !page.find(text).isNull();
 }
 

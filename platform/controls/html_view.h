@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVariant>
 #include <functional>
 
 #include "platform/controls/control.h"
@@ -35,7 +36,11 @@ class THtmlView : public TControl<QTextBrowser> {
   bool Find(const QString& text, bool from_top);
   // Whether the resource page at `address` reads `text`, case ignored,
   // without showing it.
-  static bool PageHolds(const QUrl& address, const QString& text);
+  bool PageHolds(const QUrl& address, const QString& text) const;
+
+  // Changes a page's HTML as it is loaded from the resources, say to fill in
+  // a part that the program makes; none leaves the pages as they are.
+  std::function<QString(const QUrl& address, QString html)> PageFilter;
 
   // Runs after another page has been shown, by a link or by ShowPage; a
   // failure is shown in the error box.
@@ -45,7 +50,13 @@ class THtmlView : public TControl<QTextBrowser> {
   // following it.
   std::function<void(const QUrl&)> OnOtherLink;
 
+ protected:
+  QVariant loadResource(int type, const QUrl& address) override;
+
  private:
+  // The HTML of the resource page at `address`, through PageFilter.
+  QString PageHtml(const QUrl& address) const;
+
   QUrl page_;
 };
 
