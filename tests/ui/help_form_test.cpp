@@ -264,7 +264,7 @@ TEST_F(HelpFormTest, PagesAndLinksAreReachedByKeysAndNamedForAScreenReader) {
   for (int i = 0; i < list->childCount(); ++i) {
     EXPECT_EQ(list->child(i)->text(QAccessible::Name), platform::ToQString(kHelpPages[i].title));
   }
-  KeyIn(help.SearchEdit, Qt::Key_Tab, Qt::ShiftModifier);  // back round to the close button
+  // Tab goes round from the last control to the list.
   KeyIn(help.CloseButton, Qt::Key_Tab);
   ASSERT_TRUE(help.PageList->hasFocus());
 
