@@ -28,6 +28,7 @@ readonly UI_HEADERS=(
   controls/scroll_box.h controls/splitter.h controls/static_text.h controls/status_bar.h
   controls/string_grid.h
   controls/combo_box.h controls/text_view.h controls/timer.h controls/track_bar.h
+  controls/application_shortcut.h controls/html_view.h controls/list_box.h
   pictures/bar_chart_picture.h pictures/bit_btn_kind.h pictures/code_tree_picture.h
   pictures/picture_image.h
   text/clipboard.h text/memo_text.h text/win1252.h text/win1252_literal.h

@@ -10,6 +10,7 @@
 
 #include "engine/coding.h"
 #include "ui/evaluation_form.h"
+#include "ui/help_access.h"
 #include "ui/main_form_layout.h"
 #include "ui/sample_text.h"
 #include "ui/steps_form.h"
@@ -120,6 +121,7 @@ void TForm1::CreateControls() {
   SetTabOrder({Memo1, Memo2, BitBtn3, BitBtn4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, StringGrid1});
   CreateEvaluationAccess();
   CreateStepsAccess();
+  CreateHelpAccess();
 }
 
 void TForm1::CreateEvaluationAccess() {
@@ -144,6 +146,13 @@ void TForm1::CreateStepsAccess() {
   Memo1->OnContextPopup = [this] { MemoContextPopup(); };
   Memo2->OnContextPopup = [this] { MemoContextPopup(); };
   AddShortCut(keys, [this] { Schritte1Click(); });
+}
+
+void TForm1::CreateHelpAccess() {
+  help_ = std::make_unique<HelpAccess>(*this);
+  help_->AddMenuItem(*PopupMenu1);
+  help_->AddMenuItem(*Memo1);
+  help_->AddMenuItem(*Memo2);
 }
 
 void TForm1::CreateTexts() {

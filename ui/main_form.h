@@ -7,7 +7,8 @@
 // message boxes through the service the window is given. The grid's context
 // menu and Ctrl+I open the evaluation window once a code string exists; the
 // memos' and the grid's context menus and F7 open the step window once a
-// clean has run. Every command brings both windows up to date.
+// clean has run. Every command brings both windows up to date. F1 and
+// Shift+F1 open the help and the window about the program from every window.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,7 @@ namespace ui {
 
 using platform::operator""_win1252;
 
+class HelpAccess;
 class TEvaluationForm;
 class TStepsForm;
 
@@ -101,6 +103,8 @@ class TForm1 : public platform::TForm {
   void CreateStepsAccess();
   // Brings an open step window up to date with the steps recorded.
   void RefreshSteps();
+  // F1 and Shift+F1 everywhere, and "Hilfe ..." in the context menus.
+  void CreateHelpAccess();
 
   CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
@@ -108,6 +112,8 @@ class TForm1 : public platform::TForm {
   std::unique_ptr<TEvaluationForm> evaluation_form_;
   // The step window; none until it is first opened.
   std::unique_ptr<TStepsForm> steps_form_;
+  // The help and the window about the program.
+  std::unique_ptr<HelpAccess> help_;
 };
 
 }  // namespace ui
