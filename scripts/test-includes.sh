@@ -36,8 +36,9 @@ readonly UI_HEADERS=(
 )
 
 # The sources of ui_texts, the UI's library without a window, as
-# ui/CMakeLists.txt lists them (names without .cpp).
-mapfile -t UI_TEXTS < <(sed -n '/^add_library(ui_texts/,/^)/s/^[[:space:]]*\([a-z0-9_]*\)\.cpp$/\1/p' \
+# ui/CMakeLists.txt lists them (names without .cpp, or without .h for a
+# header without a source).
+mapfile -t UI_TEXTS < <(sed -n '/^add_library(ui_texts/,/^)/s/^[[:space:]]*\([a-z0-9_]*\)\.\(cpp\|h\)$/\1/p' \
                           ui/CMakeLists.txt)
 
 in_ui_texts() {  # ui/name.h or ui/name.cpp -> whether it belongs to ui_texts

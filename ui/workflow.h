@@ -52,8 +52,7 @@ struct WorkflowControls {
 
 inline constexpr std::string_view kEmptyInputMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kTooLongMessage =
-    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben "
-    "der Ziffern und Umlaute!"_win1252;
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute!"_win1252;
 // A paste into the output memo that would leave it longer than the longest
 // code string the program writes there (kLongestCodeString).
 inline constexpr std::string_view kOutputTooLongMessage =
