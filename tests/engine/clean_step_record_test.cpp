@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CleanStepsByHandTest, ::testing::Values
 
 // Each byte alone is one step; its rule follows from what the reference
 // model makes of it.
-TEST(CleanStepRecordTest, EveryByteAloneGetsTheRuleOfItsCleanedForm) {
+TEST(CleanStepRecordTest, EveryByteAloneGetsTheRuleItsCleanedFormShows) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     SCOPED_TRACE("byte " + std::to_string(b));
