@@ -43,8 +43,6 @@ constexpr std::array<CleanRule, 256> kRules = [] {
   return rules;
 }();
 
-constexpr CleanRule RuleFor(char c) { return kRules[static_cast<unsigned char>(c)]; }
-
 constexpr bool WritesOut(CleanRule rule) {
   return rule == CleanRule::kDigitWrittenOut || rule == CleanRule::kUmlautOrSharpS;
 }
@@ -67,9 +65,7 @@ constexpr std::int64_t LengthChange(char c) {
 
 }  // namespace
 
-std::string_view ReplacementOf(char c) { return kReplacements[static_cast<unsigned char>(c)]; }
-
-bool IsAdmitted(char c) { return InReducedAlphabet(c) || !ReplacementOf(c).empty(); }
+CleanRule CleanRuleOf(char c) { return kRules[static_cast<unsigned char>(c)]; }
 
 std::string CleanText(std::string_view input, CleanProgress progress) {
   std::string text(input);
@@ -83,7 +79,7 @@ std::string CleanText(std::string_view input, CleanProgress progress) {
     const std::size_t offset = p;
     std::size_t removed = 1;  // the character at p is always rewritten
     std::size_t inserted = 1;
-    const CleanRule first = RuleFor(text[p]);
+    const CleanRule first = CleanRuleOf(text[p]);
     CleanRule second = CleanRule::kNone;
     switch (first) {
       case CleanRule::kUnchanged: ++p; break;
@@ -104,8 +100,8 @@ std::string CleanText(std::string_view input, CleanProgress progress) {
         // written out in the same step, which so consumes two characters of
         // the previous text; the next step looks at the word's last letter
         // again.
-        if (p < text.size() && WritesOut(RuleFor(text[p]))) {
-          second = RuleFor(text[p]);
+        if (p < text.size() && WritesOut(CleanRuleOf(text[p]))) {
+          second = CleanRuleOf(text[p]);
           removed = 2;
           inserted = WriteOut(text, p);
           p += inserted - 1;

@@ -56,13 +56,10 @@ struct CleanStep {
 
 using CleanProgress = FunctionRef<void(const CleanStep&)>;
 
-// The word that `c` is written as ("NULL".."NEUN", "AE", "OE", "UE", "SZ"),
-// or an empty view for a character that is not replaced.
-std::string_view ReplacementOf(char c);
-
-// True for the 49 characters that survive the removal test: the reduced
-// alphabet, the digits and the seven umlauts and ß.
-bool IsAdmitted(char c);
+// The rule the cleaning applies to the character `c` at its place: kept, upper-
+// cased, written out as its word ("NULL".."NEUN", "AE", "OE", "UE", "SZ") or
+// removed. What the cleaning does to a character follows from this alone.
+CleanRule CleanRuleOf(char c);
 
 // Upper-cases a-z; every other character, ä, ö and ü included, stays as it is.
 constexpr char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
