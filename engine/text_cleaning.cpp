@@ -65,7 +65,7 @@ constexpr std::int64_t LengthChange(char c) {
 
 }  // namespace
 
-CleanRule CleanRuleOf(char c) { return kRules[static_cast<unsigned char>(c)]; }
+CleanRule CleaningRule(char c) { return kRules[static_cast<unsigned char>(c)]; }
 
 std::string CleanText(std::string_view input, CleanProgress progress) {
   std::string text(input);
@@ -79,7 +79,7 @@ std::string CleanText(std::string_view input, CleanProgress progress) {
     const std::size_t offset = p;
     std::size_t removed = 1;  // the character at p is always rewritten
     std::size_t inserted = 1;
-    const CleanRule first = CleanRuleOf(text[p]);
+    const CleanRule first = CleaningRule(text[p]);
     CleanRule second = CleanRule::kNone;
     switch (first) {
       case CleanRule::kUnchanged: ++p; break;
@@ -100,8 +100,8 @@ std::string CleanText(std::string_view input, CleanProgress progress) {
         // written out in the same step, which so consumes two characters of
         // the previous text; the next step looks at the word's last letter
         // again.
-        if (p < text.size() && WritesOut(CleanRuleOf(text[p]))) {
-          second = CleanRuleOf(text[p]);
+        if (p < text.size() && WritesOut(CleaningRule(text[p]))) {
+          second = CleaningRule(text[p]);
           removed = 2;
           inserted = WriteOut(text, p);
           p += inserted - 1;

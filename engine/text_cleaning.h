@@ -59,7 +59,7 @@ using CleanProgress = FunctionRef<void(const CleanStep&)>;
 // The rule the cleaning applies to the character `c` at its place: kept, upper-
 // cased, written out as its word ("NULL".."NEUN", "AE", "OE", "UE", "SZ") or
 // removed. What the cleaning does to a character follows from this alone.
-CleanRule CleanRuleOf(char c);
+CleanRule CleaningRule(char c);
 
 // Upper-cases a-z; every other character, ä, ö and ü included, stays as it is.
 constexpr char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }

@@ -172,9 +172,9 @@ TEST(CleanTextTest, CharacterClassesCoverEveryByte) {
     } else if (cleaned[0] != c) {
       expected = CleanRule::kCapitalLetter;
     }
-    EXPECT_EQ(CleanRuleOf(c), expected);
+    EXPECT_EQ(CleaningRule(c), expected);
     EXPECT_EQ(UpperCase(c), (c >= 'a' && c <= 'z') ? cleaned[0] : c);
-    ++counts[CleanRuleOf(c)];
+    ++counts[CleaningRule(c)];
   }
   const std::map<CleanRule, int> expected_counts = {
       {CleanRule::kUnchanged, 32},       {CleanRule::kCapitalLetter, 26},
