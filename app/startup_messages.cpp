@@ -46,10 +46,10 @@ std::string WhatIsMissing() {
 }
 
 [[noreturn]] void EndWithoutDisplay() {
-  std::fprintf(stderr,
-               "tavik-codierung: Keine grafische Anzeige erreichbar (%s); das Programm "
-               "braucht eine X11- oder Wayland-Sitzung.\n",
-               WhatIsMissing().c_str());
+  std::fprintf(
+      stderr,
+      "tavik-codierung: Keine grafische Anzeige erreichbar (%s); das Programm braucht eine X11- oder Wayland-Sitzung.\n",
+      WhatIsMissing().c_str());
   std::fflush(nullptr);
   // Not exit(): this runs inside QApplication's constructor, and Qt's global
   // objects must not be torn down from there.

@@ -119,7 +119,7 @@ struct Windows {
     form.BitBtn4->Click();
     if (which == Case::kCoding) form.BitBtn2->Click();
     Settle();
-    form.Schritte1Click();
+    form.Schritte1->Click();
     Settle();
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (auto* found = dynamic_cast<ui::TStepsForm*>(window)) steps = found;

@@ -209,7 +209,7 @@ void BM_EvaluationOpen(benchmark::State& bench) {
     double reference_ms = 0;
     auto time_evaluation = [&] {
       evaluation_ms = Milliseconds([&] {
-        window->form.Auswertung1Click();
+        window->form.Auswertung1->Click();
         Settle();
       });
     };

@@ -9,18 +9,6 @@
 namespace coding {
 namespace {
 
-CleanRule RemovalRule(char c) {
-  return c == '\r' || c == '\n' ? CleanRule::kLineBreakRemoved : CleanRule::kRemoved;
-}
-
-// What became of the character `c` that gave way to `inserted`.
-CleanRule RuleOf(char c, std::string_view inserted) {
-  if (inserted.empty()) return RemovalRule(c);
-  if (inserted.size() == 1)
-    return inserted[0] == c ? CleanRule::kUnchanged : CleanRule::kCapitalLetter;
-  return c >= '0' && c <= '9' ? CleanRule::kDigitWrittenOut : CleanRule::kUmlautOrSharpS;
-}
-
 // The heap bytes of a string beyond the string object itself.
 std::size_t HeapBytes(const std::string& text) {
   return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
@@ -68,6 +56,12 @@ void CleanStepRecord::Add(const CleanStep& step) {
       std::size_t{step.Offset} + step.Inserted > step.Text.size()) {
     throw std::invalid_argument("a cleaning report that no cleaning step gives");
   }
+  // A step rewrites one character, or removes one and writes out the one
+  // that moves up; only the report of the empty input has no character.
+  if ((step.Removed == 0) != (step.First == CleanRule::kNone) ||
+      (step.Removed == 2) != (step.Second != CleanRule::kNone)) {
+    throw std::invalid_argument("a cleaning report whose rules do not fit its change");
+  }
   if (step.Offset < last_.done) throw std::invalid_argument("a cleaning step goes back");
   // Everything is checked before anything changes, so that a refused report
   // leaves the record as it was; the cleaning calls this for every step, so
@@ -79,11 +73,6 @@ void CleanStepRecord::Add(const CleanStep& step) {
   if (consumed > written.size() + rest.size()) {
     throw std::invalid_argument("a cleaning step passes the text's end");
   }
-  // The characters ahead of the place the last step left: what it wrote and
-  // has not passed, then the rest of the input.
-  auto ahead = [&](std::size_t i) {
-    return i < written.size() ? written[i] : rest[i - written.size()];
-  };
   const std::size_t written_left = written.size() - std::min(consumed, written.size());
   const std::uint32_t next_rest =
       last_.rest + static_cast<std::uint32_t>(consumed - std::min(consumed, written.size()));
@@ -101,14 +90,8 @@ void CleanStepRecord::Add(const CleanStep& step) {
     throw std::invalid_argument("a cleaning report that does not follow from the one before");
   }
 
-  Entry entry{step.Offset, static_cast<std::uint8_t>(step.Removed),
-              static_cast<std::uint8_t>(step.Inserted), CleanRule::kNone, CleanRule::kNone};
-  if (step.Removed == 1) {
-    entry.first = RuleOf(ahead(passed), inserted);
-  } else if (step.Removed == 2) {
-    entry.first = RemovalRule(ahead(passed));
-    entry.second = RuleOf(ahead(passed + 1), inserted);
-  }
+  const Entry entry{step.Offset, static_cast<std::uint8_t>(step.Removed),
+                    static_cast<std::uint8_t>(step.Inserted), step.First, step.Second};
 
   // The characters passed are final: the cleaned text's next ones.
   const std::size_t passed_written = std::min(passed, written.size());

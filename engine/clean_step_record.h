@@ -30,17 +30,6 @@
 
 namespace coding {
 
-// What a step did to one character that stood at its place.
-enum class CleanRule : std::uint8_t {
-  kNone,              // no character: a step of the empty input, or no second one
-  kUnchanged,         // kept as it stood
-  kCapitalLetter,     // a-z upper-cased
-  kDigitWrittenOut,   // a digit written out as its German number word
-  kUmlautOrSharpS,    // ä, ö, ü (small or capital) or ß written as two capitals
-  kRemoved,           // removed
-  kLineBreakRemoved,  // CR or LF removed
-};
-
 // One step as the record gives it back. A step replaces the character at its
 // place, or removes it and writes out the one that moves up into the place;
 // First says what became of Removed[0], Second of Removed[1].
@@ -71,8 +60,9 @@ class CleanStepRecord {
 
   // Records the next report of CleanText(input). Throws std::invalid_argument
   // for a report that does not follow from the ones before (a step that goes
-  // back, or one that does not fit the text), so that no wrong text is ever
-  // rebuilt from it.
+  // back, or one that does not fit the text or whose rules do not fit its
+  // change), so that no wrong text is ever rebuilt from it. The rules are
+  // the ones the report carries.
   void Add(const CleanStep& step);
 
   std::uint32_t StepCount() const { return static_cast<std::uint32_t>(steps_.size()); }

@@ -23,6 +23,37 @@ constexpr std::array<std::string_view, 256> kReplacements = [] {
   return words;
 }();
 
+// The rule the cleaning applies to a character at its place; everything the
+// cleaning does to a character follows from this table.
+constexpr std::array<CleanRule, 256> kRules = [] {
+  std::array<CleanRule, 256> rules{};
+  for (unsigned b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    const char upper = UpperCase(c);
+    if (InReducedAlphabet(upper)) {
+      rules[b] = upper == c ? CleanRule::kUnchanged : CleanRule::kCapitalLetter;
+    } else if (c >= '0' && c <= '9') {
+      rules[b] = CleanRule::kDigitWrittenOut;
+    } else if (!kReplacements[b].empty()) {
+      rules[b] = CleanRule::kUmlautOrSharpS;
+    } else {
+      rules[b] = c == '\r' || c == '\n' ? CleanRule::kLineBreakRemoved : CleanRule::kRemoved;
+    }
+  }
+  return rules;
+}();
+
+constexpr bool WritesOut(CleanRule rule) {
+  return rule == CleanRule::kDigitWrittenOut || rule == CleanRule::kUmlautOrSharpS;
+}
+
+// Writes the character at `p` out as its word; returns the word's length.
+std::size_t WriteOut(std::string& text, std::size_t p) {
+  const std::string_view word = kReplacements[static_cast<unsigned char>(text[p])];
+  text.replace(p, 1, word);
+  return word.size();
+}
+
 // What one input character does to the working text's length once its step
 // (or its share of a step) has run: removed -1, replaced +word-1, kept 0.
 constexpr std::int64_t LengthChange(char c) {
@@ -34,9 +65,7 @@ constexpr std::int64_t LengthChange(char c) {
 
 }  // namespace
 
-std::string_view ReplacementOf(char c) { return kReplacements[static_cast<unsigned char>(c)]; }
-
-bool IsAdmitted(char c) { return InReducedAlphabet(c) || !ReplacementOf(c).empty(); }
+CleanRule CleaningRule(char c) { return kRules[static_cast<unsigned char>(c)]; }
 
 std::string CleanText(std::string_view input, CleanProgress progress) {
   std::string text(input);
@@ -50,32 +79,41 @@ std::string CleanText(std::string_view input, CleanProgress progress) {
     const std::size_t offset = p;
     std::size_t removed = 1;  // the character at p is always rewritten
     std::size_t inserted = 1;
-    bool removal = false;
-
-    text[p] = UpperCase(text[p]);
-    if (!IsAdmitted(text[p])) {
-      text.erase(p, 1);
-      removal = true;
-      inserted = 0;
-    }
-    if (!text.empty()) {
-      if (p < text.size()) {
-        const std::string_view word = ReplacementOf(text[p]);
-        if (!word.empty()) {
-          // After a removal the replaced character is the one that moved up,
-          // so the step also consumed that character of the previous text.
-          if (removal) removed = 2;
-          text.replace(p, 1, word);
-          inserted = word.size();
-          p += word.size() - 1;
+    const CleanRule first = CleaningRule(text[p]);
+    CleanRule second = CleanRule::kNone;
+    switch (first) {
+      case CleanRule::kUnchanged: ++p; break;
+      case CleanRule::kCapitalLetter:
+        text[p] = UpperCase(text[p]);
+        ++p;
+        break;
+      case CleanRule::kDigitWrittenOut:
+      case CleanRule::kUmlautOrSharpS:
+        inserted = WriteOut(text, p);
+        p += inserted;
+        break;
+      case CleanRule::kRemoved:
+      case CleanRule::kLineBreakRemoved:
+        text.erase(p, 1);
+        inserted = 0;
+        // A character that moves up into the place and is written out is
+        // written out in the same step, which so consumes two characters of
+        // the previous text; the next step looks at the word's last letter
+        // again.
+        if (p < text.size() && WritesOut(CleaningRule(text[p]))) {
+          second = CleaningRule(text[p]);
+          removed = 2;
+          inserted = WriteOut(text, p);
+          p += inserted - 1;
         }
-      }
-      if (!removal) ++p;
+        break;
+      case CleanRule::kNone: break;  // no character's rule
     }
 
     const auto length = static_cast<std::uint32_t>(text.size());
     progress(CleanStep{text, length, static_cast<std::uint32_t>(offset),
-                       static_cast<std::uint32_t>(removed), static_cast<std::uint32_t>(inserted)});
+                       static_cast<std::uint32_t>(removed), static_cast<std::uint32_t>(inserted),
+                       first, second});
     if (p >= text.size()) return text;
   }
 }

@@ -21,6 +21,19 @@ namespace coding {
 // cleaning would pass it before any step is taken.
 inline constexpr std::uint32_t kMaxTextLength = 65534;
 
+// What a step did to one character that stood at its place. The cleaning
+// decides each character's rule first and then does what the rule says, so
+// the rule a report carries is the one that was applied.
+enum class CleanRule : std::uint8_t {
+  kNone,              // no character: a step of the empty input, or no second one
+  kUnchanged,         // kept as it stood
+  kCapitalLetter,     // a-z upper-cased
+  kDigitWrittenOut,   // a digit written out as its German number word
+  kUmlautOrSharpS,    // ä, ö, ü (small or capital) or ß written as two capitals
+  kRemoved,           // removed
+  kLineBreakRemoved,  // CR or LF removed
+};
+
 // One step of a cleaning, as reported to the progress receiver. Text views
 // the cleaning's working text, which the next step changes: it is valid only
 // during the call of the receiver, which copies what it keeps.
@@ -34,17 +47,19 @@ struct CleanStep {
   std::uint32_t Offset;
   std::uint32_t Removed;
   std::uint32_t Inserted;
+  // The rule applied to the first of the Removed characters, and to the
+  // second one when a removal lets the character that moves up into the
+  // place be written out in the same step; kNone where there is none.
+  CleanRule First = CleanRule::kNone;
+  CleanRule Second = CleanRule::kNone;
 };
 
 using CleanProgress = FunctionRef<void(const CleanStep&)>;
 
-// The word that `c` is written as ("NULL".."NEUN", "AE", "OE", "UE", "SZ"),
-// or an empty view for a character that is not replaced.
-std::string_view ReplacementOf(char c);
-
-// True for the 49 characters that survive the removal test: the reduced
-// alphabet, the digits and the seven umlauts and ß.
-bool IsAdmitted(char c);
+// The rule the cleaning applies to the character `c` at its place: kept, upper-
+// cased, written out as its word ("NULL".."NEUN", "AE", "OE", "UE", "SZ") or
+// removed. What the cleaning does to a character follows from this alone.
+CleanRule CleaningRule(char c);
 
 // Upper-cases a-z; every other character, ä, ö and ü included, stays as it is.
 constexpr char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }

@@ -4,9 +4,10 @@
 // Fuzz target for CleanText, LargestWorkingLength and FitsCleaningLimit. The
 // whole input is the text to clean. Besides the result, which must equal the
 // reference model's one-pass cleaning, every step report is replayed: its change
-// hint must turn the previous report into this one, and the change must be
-// one of the four moves a step may make at the current position. The replay
-// costs time in proportion to each step's change, so that a whole cleaning is
+// hint must turn the previous report into this one, the change must be one of
+// the four moves a step may make at the current position, and the rules the
+// report names must be those of the characters it consumed. The replay costs
+// time in proportion to each step's change, so that a whole cleaning is
 // checked in time linear in its length and texts up to the working-length
 // limit (65,534 characters) can be fuzzed.
 #include <algorithm>
@@ -25,6 +26,20 @@ namespace {
 using reference::CleanedFormOf;
 using reference::IsSymbol;
 using reference::IsWrittenOut;
+
+// The rule a step must report for the character `c`, from the reference
+// model's cleaned form of it.
+coding::CleanRule ExpectedRule(char c) {
+  using coding::CleanRule;
+  const std::string_view cleaned = CleanedFormOf(c);
+  if (cleaned.empty()) {
+    return c == '\r' || c == '\n' ? CleanRule::kLineBreakRemoved : CleanRule::kRemoved;
+  }
+  if (IsWrittenOut(c)) {
+    return c >= '0' && c <= '9' ? CleanRule::kDigitWrittenOut : CleanRule::kUmlautOrSharpS;
+  }
+  return cleaned[0] == c ? CleanRule::kUnchanged : CleanRule::kCapitalLetter;
+}
 
 // Replays the reports of one cleaning against its own copy of the working
 // text. The copy is split at the current position: the part before it, which
@@ -49,7 +64,8 @@ class StepReplay {
 
     if (input_.empty()) {
       TAVIK_FUZZ_CHECK(step.Text.empty() && step.Offset == 0 && step.Removed == 0 &&
-                       step.Inserted == 0);
+                       step.Inserted == 0 && step.First == coding::CleanRule::kNone &&
+                       step.Second == coding::CleanRule::kNone);
       ended_ = true;
       return;
     }
@@ -66,6 +82,10 @@ class StepReplay {
 
     const std::string_view inserted = step.Text.substr(p, step.Inserted);
     const char examined = RestAt(0);
+    // Each step says by which rule it changed the characters it consumed.
+    TAVIK_FUZZ_CHECK(step.First == ExpectedRule(examined));
+    TAVIK_FUZZ_CHECK(step.Second ==
+                     (step.Removed == 2 ? ExpectedRule(RestAt(1)) : coding::CleanRule::kNone));
     std::size_t next = p;
     if (step.Removed == 1 && step.Inserted == 0) {
       // Removed, and nothing that moves up is written out in the same step:

@@ -23,6 +23,7 @@
 # session bus (DBUS_SESSION_BUS_ADDRESS) it runs under dbus-run-session when
 # that is installed, as a desktop session has one: without a bus Qt starts
 # one itself, which adds tens of milliseconds to both starts alike.
+# TAVIK_JOBS sets the parallel build jobs (default: Ninja's).
 set -euo pipefail
 
 readonly kSourceDir=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,7 +51,7 @@ elif ! grep -q '^TAVIK_BUILD_BENCHMARKS:BOOL=ON$' "$build_dir/CMakeCache.txt"; t
 fi
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build_dir/CMakeCache.txt" ||
   echo "measure-startup: note: $build_dir is not a Release build" >&2
-cmake --build "$build_dir" --target tavik-codierung minimal_window plain_form_window \
+cmake --build "$build_dir" ${TAVIK_JOBS:+-j "$TAVIK_JOBS"} --target tavik-codierung minimal_window plain_form_window \
   startup_probe >/dev/null
 
 readonly program="$build_dir/app/tavik-codierung"

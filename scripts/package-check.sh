@@ -20,6 +20,7 @@
 #   TAVIK_PACKAGE_INSTALL=1   install, start and remove the package (as root)
 #   TAVIK_APT_LOCK_TIMEOUT    seconds apt-get waits while another package
 #                             manager holds dpkg's lock (default 300)
+#   TAVIK_JOBS                parallel build jobs (default: Ninja's)
 set -euo pipefail
 
 readonly kPackage=tavik-codierung
@@ -86,7 +87,7 @@ trap Cleanup EXIT
 
 # --- Build the package ------------------------------------------------------
 Step "building the program and the package in $build_dir"
-cmake --build "$build_dir" --target "$kPackage" "$kPackage-pages"
+cmake --build "$build_dir" ${TAVIK_JOBS:+-j "$TAVIK_JOBS"} --target "$kPackage" "$kPackage-pages"
 rm -f "$build_dir/${kPackage}"_*.deb
 (cd "$build_dir" && cpack -G DEB) || Fail "cpack could not build the package"
 debs=("$build_dir/${kPackage}"_*.deb)

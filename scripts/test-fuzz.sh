@@ -14,6 +14,7 @@
 #   TAVIK_FUZZ_SECONDS   run time per target (default 20)
 #   TAVIK_FUZZ_MAX_LEN   largest input the fuzzer makes up, for every target
 #                        (default 65535 for clean_text, 4096 for the others)
+#   TAVIK_JOBS           parallel build jobs (default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,7 +37,7 @@ options_of() {
 
 cmake -S . -B "$kBuildDir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTAVIK_FUZZ=ON -DTAVIK_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DTAVIK_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$kBuildDir" -j 2
+cmake --build "$kBuildDir" -j "${TAVIK_JOBS:-2}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,7 +7,9 @@
 #   platform/ rooms build on the rooms before them (text, pictures, controls,
 #            accessibility, application) and never on the engine, ui or app;
 #   ui/      the engine, itself, and only the platform headers meant for it
-#            (platform/README.md lists them);
+#            (UI_HEADERS below, the one list of them); the files of its
+#            window-free library ui_texts (ui/CMakeLists.txt names them) only
+#            each other and the platform's text and picture types;
 #   app/     anything of the program, never the tests;
 #   tests/reference/  the tests' reference model of the coding rules:
 #            standard C++ only, and never the engine it is compared with.
@@ -33,6 +35,18 @@ readonly UI_HEADERS=(
   pictures/picture_image.h
   text/clipboard.h text/memo_text.h text/win1252.h text/win1252_literal.h
 )
+
+# The sources of ui_texts, the UI's library without a window, as
+# ui/CMakeLists.txt lists them (names without .cpp, or without .h for a
+# header without a source).
+mapfile -t UI_TEXTS < <(sed -n '/^add_library(ui_texts/,/^)/s/^[[:space:]]*\([a-z0-9_]*\)\.\(cpp\|h\)$/\1/p' \
+                          ui/CMakeLists.txt)
+
+in_ui_texts() {  # ui/name.h or ui/name.cpp -> whether it belongs to ui_texts
+  local name=${1#ui/}
+  name=${name%.*}
+  [[ " ${UI_TEXTS[*]} " == *" $name "* ]]
+}
 
 room_rank() {  # room -> its place in ROOMS, or nothing
   local i
@@ -85,6 +99,16 @@ while IFS= read -r file; do
               complain "$file" "$included" "the reference model stands on its own"
             ;;
           ui | app)
+            if [ "$layer" = ui ] && in_ui_texts "$file"; then
+              case $target in
+                engine/* | platform/text/* | platform/pictures/*) ;;
+                ui/*)
+                  in_ui_texts "$target" ||
+                    complain "$file" "$included" "ui_texts needs no window, nor the forms' library"
+                  ;;
+                platform/*) complain "$file" "$included" "ui_texts needs no window" ;;
+              esac
+            fi
             case $target_layer in
               engine | ui) ;;
               app)

@@ -14,13 +14,14 @@
 #
 # Environment:
 #   TAVIK_SANITIZE_GUI   ON (default) or OFF to build only the engine and its tests
-#   TAVIK_BUILD_JOBS     parallel build and test jobs (default 2)
+#   TAVIK_JOBS           parallel build and test jobs (default 2: a sanitizer
+#                        build takes much memory per job)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 readonly kBuildDir=build-asan
 readonly kGui=${TAVIK_SANITIZE_GUI:-ON}
-readonly kJobs=${TAVIK_BUILD_JOBS:-2}
+readonly kJobs=${TAVIK_JOBS:-2}
 
 # Set before the build as well: the test lists are read by running the test
 # programs right after they are linked.

@@ -52,10 +52,9 @@ CodeTreeTexts TableTreeTexts(const coding::Evaluation& evaluation) {
   platform::CodeTreePicture& picture = texts.Picture;
   picture.Title = "Code der Tabelle";
   picture.Nodes = Nodes(tree, counts);
-  picture.Legend.push_back({TreeSwatch::kInnerSymbol,
-                            "Zeichen auf einem inneren Knoten: Sein Code ist der Anfang längerer "
-                            "Codes, darum braucht der Codesatz die Leerzeichen zwischen den "
-                            "Gruppen."_win1252});
+  picture.Legend.push_back(
+      {TreeSwatch::kInnerSymbol,
+       "Zeichen auf einem inneren Knoten: Sein Code ist der Anfang längerer Codes, darum braucht der Codesatz die Leerzeichen zwischen den Gruppen."_win1252});
 
   std::string symbols;
   std::string inner;
@@ -97,9 +96,9 @@ CodeTreeTexts OptimalTreeTexts(const coding::Evaluation& evaluation) {
   picture.Title = "Optimaler Code für diesen Text (Huffman)"_win1252;
   if (!evaluation.Figures) {
     picture.Nodes = {{"", {}, {}}};
-    picture.Legend.push_back({TreeSwatch::kNone,
-                              "Noch nichts auszuwerten: Der Baum entsteht aus den Anzahlen des "
-                              "Textes."});
+    picture.Legend.push_back(
+        {TreeSwatch::kNone,
+         "Noch nichts auszuwerten: Der Baum entsteht aus den Anzahlen des Textes."});
     texts.Description = std::string(kOptimalTreeName) + ": noch nichts auszuwerten.";
     return texts;
   }
@@ -107,18 +106,17 @@ CodeTreeTexts OptimalTreeTexts(const coding::Evaluation& evaluation) {
   picture.Nodes = Nodes(tree, true);
   picture.Legend.push_back(
       {TreeSwatch::kNone,
-       "Jedes Zeichen ist ein Blatt: Kein Code ist der Anfang eines anderen, so ist der Code auch "
-       "ohne Leerzeichen lesbar."});
+       "Jedes Zeichen ist ein Blatt: Kein Code ist der Anfang eines anderen, so ist der Code auch ohne Leerzeichen lesbar."});
   std::string symbols;
   for (const coding::CodeTreeNode& node : tree.Nodes) {
     if (!node.Symbol) continue;
     if (!symbols.empty()) symbols += "; ";
     symbols += Described(*node.Symbol, node.Path, node.Count, true);
   }
-  texts.Description = std::string(kOptimalTreeName) +
-                      " für diesen Text, von oben nach unten, jedes Zeichen ein Blatt mit "
-                      "seinem Code und seiner Anzahl: "_win1252 +
-                      symbols + ".";
+  texts.Description =
+      std::string(kOptimalTreeName) +
+      " für diesen Text, von oben nach unten, jedes Zeichen ein Blatt mit seinem Code und seiner Anzahl: "_win1252 +
+      symbols + ".";
   return texts;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/text/win1252_literal.h"
+#include "ui/button_captions.h"
 #include "ui/chart_scale.h"
 #include "ui/german_number.h"
 
@@ -36,10 +37,9 @@ std::string Status(const coding::Evaluation& e) {
   if (e.Decoding.Failure != coding::DecodeFailure::None) {
     return "Nichts auszuwerten: Schon die erste Code-Gruppe ist nicht lesbar.";
   }
-  return "Noch nichts auszuwerten: Es gibt noch keinen Codesatz. Im Hauptfenster erst "
-         "„Eingabetext "
-         "bereigen“, dann „Codesatz "
-         "generieren“ drücken."_win1252;
+  return "Noch nichts auszuwerten: Es gibt noch keinen Codesatz. Im Hauptfenster erst " +
+         Quoted(kCleanButtonCaption) + ", dann " + Quoted(kGenerateButtonCaption) +
+         " drücken."_win1252;
 }
 
 void SetChart(const coding::Evaluation& e, EvaluationTexts& texts) {
@@ -95,9 +95,7 @@ EvaluationTexts FormatEvaluation(const coding::Evaluation& evaluation) {
     }
     if (figures->Bits < figures->OptimalBits) {
       texts.FiguresNote =
-          "Kürzer als der optimale Code geht nur, weil die Tabelle nicht präfixfrei "
-          "ist:\nOhne die Leerzeichen der Code-Gruppen ist ihr Code nicht eindeutig "
-          "lesbar."_win1252;
+          "Kürzer als der optimale Code geht nur, weil die Tabelle nicht präfixfrei ist:\nOhne die Leerzeichen der Code-Gruppen ist ihr Code nicht eindeutig lesbar."_win1252;
     }
   }
   texts.Table = SymbolCells(evaluation);

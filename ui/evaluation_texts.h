@@ -32,8 +32,7 @@ inline constexpr std::string_view kHuffmanNote =
 // The chart's title; its second colour marks where the text departs from
 // the table's order.
 inline constexpr std::string_view kChartTitle =
-    "Anteile in Prozent, in der Reihenfolge der Codetabelle – rot: häufiger als das "
-    "Zeichen links davon, hier weicht der Text von der Rangfolge der Tabelle ab"_win1252;
+    "Anteile in Prozent, in der Reihenfolge der Codetabelle – rot: häufiger als das Zeichen links davon, hier weicht der Text von der Rangfolge der Tabelle ab"_win1252;
 
 // Row r-1 for the symbol of table rank r, cells under kSymbolColumns.
 using SymbolTable = std::array<std::array<std::string, kTableColumns>, coding::kSymbolCount>;

@@ -47,6 +47,10 @@ TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(stat
       WorkflowControls{*Memo1, *Memo2, *Edit1, *Edit2, *StatusBar1, *StringGrid1, *BitBtn2,
                        *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6},
       boxes);
+  second_windows_ = std::make_unique<SecondWindows>(*workflow_);
+  CreateEvaluationAccess();
+  CreateStepsAccess();
+  CreateHelpAccess();
   OnCreate = [this] { FormCreate(); };
 }
 
@@ -119,33 +123,40 @@ void TForm1::CreateControls() {
   SetStatusBar(*StatusBar1);
 
   SetTabOrder({Memo1, Memo2, BitBtn3, BitBtn4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, StringGrid1});
-  CreateEvaluationAccess();
-  CreateStepsAccess();
-  CreateHelpAccess();
 }
 
 void TForm1::CreateEvaluationAccess() {
-  const QKeySequence keys(Qt::CTRL | Qt::Key_I);
   PopupMenu1 = new platform::TPopupMenu(*StringGrid1);
   PopupMenu1->OnPopup = [this] { PopupMenu1Popup(); };
-  Auswertung1 = &PopupMenu1->AddItem("Auswertung ...");
-  Auswertung1->SetShortCut(keys);
-  Auswertung1->OnClick = [this] { Auswertung1Click(); };
-  AddShortCut(keys, [this] { Auswertung1Click(); });
+  Auswertung1 = &PopupMenu1->AddItem(kEvaluationMenuCaption);
+  // Nothing to evaluate before "Codesatz generieren" wrote a code string.
+  evaluation_window_ = second_windows_->Add<TEvaluationForm>(
+      [this] { return !state_.CodeString.empty(); },
+      [this] { return std::make_unique<TEvaluationForm>(state_); });
+  OpenWith(evaluation_window_, QKeySequence(Qt::CTRL | Qt::Key_I), {Auswertung1});
 }
 
 void TForm1::CreateStepsAccess() {
-  const QKeySequence keys(Qt::Key_F7);
-  Schritte1 = &PopupMenu1->AddItem("Schritte ...");
-  Schritte2 = &Memo1->AddMenuItem("Schritte ...");
-  Schritte3 = &Memo2->AddMenuItem("Schritte ...");
-  for (platform::TMenuItem* item : {Schritte1, Schritte2, Schritte3}) {
-    item->SetShortCut(keys);
-    item->OnClick = [this] { Schritte1Click(); };
-  }
+  Schritte1 = &PopupMenu1->AddItem(kStepsMenuCaption);
+  Schritte2 = &Memo1->AddMenuItem(kStepsMenuCaption);
+  Schritte3 = &Memo2->AddMenuItem(kStepsMenuCaption);
   Memo1->OnContextPopup = [this] { MemoContextPopup(); };
   Memo2->OnContextPopup = [this] { MemoContextPopup(); };
-  AddShortCut(keys, [this] { Schritte1Click(); });
+  // Nothing to replay before "Eingabetext bereigen" has run.
+  steps_window_ =
+      second_windows_->Add<TStepsForm>([this] { return workflow_->Steps().CleanRan; },
+                                       [this] { return std::make_unique<TStepsForm>(*workflow_); });
+  OpenWith(steps_window_, QKeySequence(Qt::Key_F7), {Schritte1, Schritte2, Schritte3});
+}
+
+void TForm1::OpenWith(SecondWindows::WindowId window, const QKeySequence& keys,
+                      std::initializer_list<platform::TMenuItem*> items) {
+  for (platform::TMenuItem* item : items) {
+    item->SetShortCut(keys);
+    item->OnClick = [this, window] { second_windows_->Open(window); };
+    second_windows_->AddMenuItem(window, *item);
+  }
+  AddShortCut(keys, [this, window] { second_windows_->Open(window); });
 }
 
 void TForm1::CreateHelpAccess() {
@@ -172,14 +183,7 @@ void TForm1::CreateButtons() {
     button->SetKind(row.kind);
     if (!row.caption.empty()) button->SetCaption(row.caption);
     button->SetEnabled(row.enabled);
-    // After every command an open evaluation window shows the state anew.
-    if (row.handler != nullptr) {
-      button->OnClick = [this, h = row.handler] {
-        (this->*h)();
-        RefreshEvaluation();
-        RefreshSteps();
-      };
-    }
+    if (row.handler != nullptr) button->OnClick = [this, h = row.handler] { (this->*h)(); };
     RegisterButton(*button);
     this->*row.member = button;
   }
@@ -191,47 +195,9 @@ void TForm1::BitBtn2Click() { workflow_->GenerateCode(); }
 void TForm1::BitBtn5Click() { workflow_->SwitchLayout(); }
 void TForm1::BitBtn6Click() { workflow_->ResetAll(); }
 
-void TForm1::PopupMenu1Popup() {
-  Auswertung1->SetEnabled(!state_.CodeString.empty());
-  Schritte1->SetEnabled(workflow_->Steps().CleanRan);
-}
+void TForm1::PopupMenu1Popup() { second_windows_->EnableMenuItems(); }
 
-void TForm1::MemoContextPopup() {
-  Schritte2->SetEnabled(workflow_->Steps().CleanRan);
-  Schritte3->SetEnabled(workflow_->Steps().CleanRan);
-}
-
-void TForm1::Auswertung1Click() {
-  // Nothing to open before "Codesatz generieren" wrote a code string.
-  if (state_.CodeString.empty()) return;
-  if (!evaluation_form_) evaluation_form_ = std::make_unique<TEvaluationForm>(state_);
-  const bool first_showing = !evaluation_form_->isVisible();
-  evaluation_form_->Refresh();
-  if (first_showing) evaluation_form_->FocusFirstControl();
-  evaluation_form_->show();
-  evaluation_form_->raise();
-  evaluation_form_->activateWindow();
-}
-
-void TForm1::RefreshEvaluation() {
-  if (evaluation_form_ && evaluation_form_->isVisible()) evaluation_form_->Refresh();
-}
-
-void TForm1::Schritte1Click() {
-  // Nothing to replay before "Eingabetext bereigen" has run.
-  if (!workflow_->Steps().CleanRan) return;
-  if (!steps_form_) steps_form_ = std::make_unique<TStepsForm>(workflow_->Steps());
-  const bool first_showing = !steps_form_->isVisible();
-  steps_form_->Refresh();
-  if (first_showing) steps_form_->FocusFirstControl();
-  steps_form_->show();
-  steps_form_->raise();
-  steps_form_->activateWindow();
-}
-
-void TForm1::RefreshSteps() {
-  if (steps_form_ && steps_form_->isVisible()) steps_form_->Refresh();
-}
+void TForm1::MemoContextPopup() { second_windows_->EnableMenuItems(); }
 
 void TForm1::Memo1PasteTooLong() { workflow_->InputPasteTooLong(); }
 void TForm1::Memo2PasteTooLong() { workflow_->OutputPasteTooLong(); }

@@ -7,10 +7,12 @@
 // message boxes through the service the window is given. The grid's context
 // menu and Ctrl+I open the evaluation window once a code string exists; the
 // memos' and the grid's context menus and F7 open the step window once a
-// clean has run. Every command brings both windows up to date. F1 and
+// clean has run. The second windows follow the workflow's commands by
+// themselves (SecondWindows); the command handlers know none of them. F1 and
 // Shift+F1 open the help and the window about the program from every window.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -27,6 +29,7 @@
 #include "platform/controls/string_grid.h"
 #include "platform/text/win1252_literal.h"
 #include "ui/coding_state.h"
+#include "ui/second_windows.h"
 #include "ui/workflow.h"
 
 namespace ui {
@@ -34,11 +37,13 @@ namespace ui {
 using platform::operator""_win1252;
 
 class HelpAccess;
-class TEvaluationForm;
-class TStepsForm;
 
 inline constexpr std::string_view kFormCaption =
     "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252;
+
+// The menu entries that open the second windows.
+inline constexpr std::string_view kEvaluationMenuCaption = "Auswertung ...";
+inline constexpr std::string_view kStepsMenuCaption = "Schritte ...";
 
 class TForm1 : public platform::TForm {
  public:
@@ -55,9 +60,7 @@ class TForm1 : public platform::TForm {
   void FormCreate();
   void BitBtn6Click();
   void PopupMenu1Popup();
-  void Auswertung1Click();
   void MemoContextPopup();
-  void Schritte1Click();
   void Memo1PasteTooLong();
   void Memo2PasteTooLong();
 
@@ -98,20 +101,19 @@ class TForm1 : public platform::TForm {
   void CreateTexts();
   void CreateButtons();
   void CreateEvaluationAccess();
-  // Brings an open evaluation window up to date with the state.
-  void RefreshEvaluation();
   void CreateStepsAccess();
-  // Brings an open step window up to date with the steps recorded.
-  void RefreshSteps();
+  // Binds `keys` and the menu entries `items` to opening `window`.
+  void OpenWith(SecondWindows::WindowId window, const QKeySequence& keys,
+                std::initializer_list<platform::TMenuItem*> items);
   // F1 and Shift+F1 everywhere, and "Hilfe ..." in the context menus.
   void CreateHelpAccess();
 
   CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
-  // The evaluation window; none until it is first opened.
-  std::unique_ptr<TEvaluationForm> evaluation_form_;
-  // The step window; none until it is first opened.
-  std::unique_ptr<TStepsForm> steps_form_;
+  // The windows beside this one; each is made when first opened.
+  std::unique_ptr<SecondWindows> second_windows_;
+  SecondWindows::WindowId evaluation_window_ = 0;
+  SecondWindows::WindowId steps_window_ = 0;
   // The help and the window about the program.
   std::unique_ptr<HelpAccess> help_;
 };

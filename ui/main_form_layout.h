@@ -15,6 +15,7 @@
 #include "platform/controls/font.h"
 #include "platform/pictures/bit_btn_kind.h"
 #include "platform/text/win1252_literal.h"
+#include "ui/button_captions.h"
 #include "ui/main_form.h"
 
 namespace ui::layout {
@@ -150,14 +151,14 @@ inline constexpr ButtonRow kButtons[] = {
      Container::kGroupBox1,
      {216, 192, 193, 25},
      platform::TBitBtnKind::bkOK,
-     "Eingabetext bereigen",
+     kCleanButtonCaption,
      true,
      &TForm1::BitBtn4Click},
     {&TForm1::BitBtn2,
      Container::kGroupBox2,
      {8, 24, 193, 25},
      platform::TBitBtnKind::bkOK,
-     "Codesatz generieren",
+     kGenerateButtonCaption,
      false,
      &TForm1::BitBtn2Click},
     {&TForm1::BitBtn6,

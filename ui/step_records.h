@@ -5,10 +5,10 @@
 // engine's own reports while the workflow runs the commands, for the step
 // window ("Schritte"). A new clean replaces the clean's steps and drops the
 // generate's, which belonged to the text before; a new generate replaces
-// the generate's. Every other command leaves both as they are.
+// the generate's. Every other command leaves both as they are. The workflow
+// tells of each new record by its signals.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "engine/coding.h"
@@ -23,10 +23,6 @@ struct StepRecords {
   std::optional<coding::CleanStepRecord> Clean;
   // The steps of the last generate since that clean; none before it.
   std::optional<coding::EncodeStepRecord> Encode;
-  // How many cleans and generates were recorded, so that a window can tell
-  // a new record from the one it shows.
-  std::uint32_t CleansRecorded = 0;
-  std::uint32_t EncodesRecorded = 0;
 };
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 
 #include "ui/step_texts.h"
 
+#include "ui/button_captions.h"
+
 namespace ui {
 namespace {
 
@@ -117,11 +119,11 @@ EncodeStepTexts FormatEncodeStep(const coding::RecordedEncodeStep* step, std::ui
 
 std::string CleanStatus(const coding::CleanStepRecord* record, bool clean_ran) {
   if (!clean_ran) {
-    return "Noch keine Bereinigung – die Schritte erscheinen nach „Eingabetext bereigen“."_win1252;
+    return "Noch keine Bereinigung – die Schritte erscheinen nach "_win1252 +
+           Quoted(kCleanButtonCaption) + ".";
   }
   if (record == nullptr) {
-    return "Die Schritte der letzten Bereinigung konnten nicht aufgezeichnet werden "
-           "(zu wenig Arbeitsspeicher)."_win1252;
+    return "Die Schritte der letzten Bereinigung konnten nicht aufgezeichnet werden (zu wenig Arbeitsspeicher)."_win1252;
   }
   const std::uint32_t steps = record->StepCount();
   return "Letzte Bereinigung: " + Number(record->Input().size()) + " Zeichen Eingabetext, " +
@@ -131,8 +133,8 @@ std::string CleanStatus(const coding::CleanStepRecord* record, bool clean_ran) {
 
 std::string EncodeStatus(const coding::EncodeStepRecord* record) {
   if (record == nullptr) {
-    return "Noch keine Codierung des bereinigten Textes – die Schritte erscheinen nach "
-           "„Codesatz generieren“."_win1252;
+    return "Noch keine Codierung des bereinigten Textes – die Schritte erscheinen nach "_win1252 +
+           Quoted(kGenerateButtonCaption) + ".";
   }
   const std::uint32_t steps = record->StepCount();
   if (steps == 0) return "Die letzte Codierung hatte nichts zu codieren.";

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/text/win1252_literal.h"
@@ -100,7 +101,9 @@ platform::TStaticText* Label(std::string_view caption, const TFont& font) {
 
 }  // namespace
 
-TStepsForm::TStepsForm(const StepRecords& steps) : steps_(steps) {
+TStepsForm::TStepsForm(const Workflow& workflow) : steps_(workflow.Steps()) {
+  connect(&workflow, &Workflow::CleanRecorded, this, [this] { new_clean_ = true; });
+  connect(&workflow, &Workflow::EncodeRecorded, this, [this] { new_encode_ = true; });
   SetCaption(kStepsCaption);
   SetPlacement(kLeft, kTop, kClientWidth, kClientHeight);
   SetFont(Sans(14));
@@ -121,7 +124,8 @@ TStepsForm::TStepsForm(const StepRecords& steps) : steps_(steps) {
   order.push_back(CloseButton);
   SetTabOrder(order);
   AddShortCut(QKeySequence(Qt::Key_Escape), [this] { close(); });
-  ShowRecords(true, true);
+  new_clean_ = new_encode_ = true;
+  ShowRecords();
 }
 
 void TStepsForm::hideEvent(QHideEvent* event) {
@@ -193,15 +197,13 @@ QHBoxLayout* TStepsForm::CreateControlRow() {
 }
 
 void TStepsForm::Refresh() {
-  const bool new_clean = steps_.CleansRecorded != cleans_shown_;
-  const bool new_encode = steps_.EncodesRecorded != encodes_shown_;
-  if (new_clean || new_encode) ShowRecords(new_clean, new_encode);
+  if (new_clean_ || new_encode_) ShowRecords();
 }
 
-void TStepsForm::ShowRecords(bool new_clean, bool new_encode) {
+void TStepsForm::ShowRecords() {
   StopPlaying();
-  cleans_shown_ = steps_.CleansRecorded;
-  encodes_shown_ = steps_.EncodesRecorded;
+  const bool new_clean = std::exchange(new_clean_, false);
+  const bool new_encode = std::exchange(new_encode_, false);
   const coding::CleanStepRecord* clean = steps_.Clean ? &*steps_.Clean : nullptr;
   const coding::EncodeStepRecord* encode = steps_.Encode ? &*steps_.Encode : nullptr;
   CleanStatus->SetCaption(ui::CleanStatus(clean, steps_.CleanRan));

@@ -11,8 +11,9 @@
 // text with the symbol marked beside the code string so far with its code
 // marked. A screen reader hears each step the user moves to.
 //
-// It only reads the records and is brought up to date by Refresh; it never
-// changes them or the main window. Escape closes it.
+// It only reads the records, which the workflow tells it of as they are
+// made, and shows them when brought up to date by Refresh; it never changes
+// them or the main window. Escape closes it.
 #pragma once
 
 #include <array>
@@ -30,6 +31,7 @@
 #include "platform/controls/timer.h"
 #include "platform/controls/track_bar.h"
 #include "ui/step_records.h"
+#include "ui/workflow.h"
 
 class QHBoxLayout;
 
@@ -50,9 +52,10 @@ class TStepsForm : public platform::TForm {
  public:
   enum class Page { kClean = 0, kEncode = 1 };
 
-  explicit TStepsForm(const StepRecords& steps);
+  // Shows the steps `workflow` records; `workflow` must outlive the window.
+  explicit TStepsForm(const Workflow& workflow);
 
-  // Shows a record that a command has made since the last call, on its
+  // Shows a record that the workflow has made since the last call, on its
   // page, at its last step (the text the main window shows); without a new
   // record, everything stays where it is.
   void Refresh();
@@ -92,7 +95,7 @@ class TStepsForm : public platform::TForm {
   QHBoxLayout* CreateControlRow();
 
   // Shows the records anew: a new one on its page, at its last step.
-  void ShowRecords(bool new_clean, bool new_encode);
+  void ShowRecords();
   Page ShownPage() const { return static_cast<Page>(Pages->ActivePageIndex()); }
   std::uint32_t StepCount(Page page) const;
   // Places the slider at the shown page's steps and shows its step.
@@ -104,8 +107,9 @@ class TStepsForm : public platform::TForm {
   void StopPlaying();
 
   const StepRecords& steps_;
-  std::uint32_t cleans_shown_ = 0;
-  std::uint32_t encodes_shown_ = 0;
+  // Records made since they were last shown.
+  bool new_clean_ = false;
+  bool new_encode_ = false;
   std::array<int, 2> positions_{};  // each page's step
   bool placing_ = false;            // the program moves the slider
   int steps_per_tick_ = 1;

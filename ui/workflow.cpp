@@ -3,6 +3,7 @@
 
 #include "ui/workflow.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -19,13 +20,15 @@ std::string Number(std::uint32_t value) { return std::to_string(value); }
 std::uint32_t LengthOf(std::string_view text) { return static_cast<std::uint32_t>(text.size()); }
 
 // Starts a record of the steps to come. The record is for the step window
-// only: when it cannot be kept (out of memory), the command runs on
-// without it, as it always did.
+// only: when memory runs out for it, the command runs on without it, as it
+// always did, and the step window says so. Any other fault (a report the
+// record refuses) is a broken rule of the program and goes on to the
+// handler's guard.
 template <class Record>
 void StartRecord(std::optional<Record>& record, std::string_view text) {
   try {
     record.emplace(text);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
     record.reset();
   }
 }
@@ -36,7 +39,7 @@ void KeepStep(std::optional<Record>& record, const Step& step) {
   if (!record) return;
   try {
     record->Add(step);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
     record.reset();
   }
 }
@@ -50,6 +53,7 @@ Workflow::Workflow(CodingState& state, const WorkflowControls& controls,
 void Workflow::ClearInput() {
   controls_.Memo1.Clear();
   Announce("Eingabetext gelöscht"_win1252);
+  emit CommandDone();
 }
 
 void Workflow::CleanInput() {
@@ -76,7 +80,6 @@ void Workflow::CleanInput() {
     steps_.CleanRan = true;
     steps_.Encode.reset();
     StartRecord(steps_.Clean, input);
-    ++steps_.CleansRecorded;
     state_.CleanedText = coding::CleanText(input, [this](const coding::CleanStep& step) {
       KeepStep(steps_.Clean, step);
       ShowCleanStep(step);
@@ -86,7 +89,11 @@ void Workflow::CleanInput() {
   coding::CountSymbols(state_.CleanedText, state_.CurrentLength, state_.SymbolCounts);
   WriteCountColumn();
   // A refusal has told the user by its message box.
-  if (!refused) Announce("Bereinigt: " + Number(state_.CurrentLength) + " Zeichen");
+  if (!refused) {
+    Announce("Bereinigt: " + Number(state_.CurrentLength) + " Zeichen");
+    emit CleanRecorded();
+  }
+  emit CommandDone();
 }
 
 void Workflow::GenerateCode() {
@@ -98,7 +105,6 @@ void Workflow::GenerateCode() {
   // may have left another length. EncodeText takes it once, stops at the
   // cleaned text's end and reports nothing when there is nothing to encode.
   StartRecord(steps_.Encode, state_.CleanedText);
-  ++steps_.EncodesRecorded;
   coding::EncodeText(state_.CleanedText, state_.CurrentLength, state_.CodeString,
                      [this](const coding::EncodeStep& step) {
                        KeepStep(steps_.Encode, step);
@@ -106,6 +112,8 @@ void Workflow::GenerateCode() {
                      });
   Announce(state_.CodeString.empty() ? std::string("Nichts zu codieren")
                                      : "Codiert: " + Number(state_.BitCount) + " Bit");
+  emit EncodeRecorded();
+  emit CommandDone();
 }
 
 void Workflow::SwitchLayout() {
@@ -117,6 +125,7 @@ void Workflow::SwitchLayout() {
   controls_.Memo2.SetText(next.Text);
   Announce(next.Mode == coding::LayoutMode::Block ? "Ausgabe als Block"
                                                   : "Ausgabe in Code-Gruppen");
+  emit CommandDone();
 }
 
 void Workflow::ResetAll() {
@@ -133,6 +142,7 @@ void Workflow::ResetAll() {
     controls_.StringGrid1.SetCell(kCountColumn, row, "");
   }
   Announce("Alles zurückgesetzt"_win1252);
+  emit CommandDone();
 }
 
 void Workflow::InputPasteTooLong() { ShowAttention(kTooLongMessage); }

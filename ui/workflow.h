@@ -11,9 +11,12 @@
 // When a command has ended, a screen reader is told its result in a short
 // German sentence, through the status bar, which shows the same numbers.
 // The steps of the last clean and of the last generate are recorded from the
-// engine's reports as they come (StepRecords), for the step window.
+// engine's reports as they come (StepRecords), for the step window. Whoever
+// follows the commands (the second windows) listens to the controller's
+// signals; the controller knows none of them.
 #pragma once
 
+#include <QObject>
 #include <cstddef>
 #include <string_view>
 
@@ -49,8 +52,7 @@ struct WorkflowControls {
 
 inline constexpr std::string_view kEmptyInputMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kTooLongMessage =
-    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben "
-    "der Ziffern und Umlaute!"_win1252;
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute!"_win1252;
 // A paste into the output memo that would leave it longer than the longest
 // code string the program writes there (kLongestCodeString).
 inline constexpr std::string_view kOutputTooLongMessage =
@@ -67,7 +69,9 @@ inline constexpr int kCountColumn = 2;
 inline constexpr int kCleanedCountPanel = 1;
 inline constexpr int kBitCountPanel = 3;
 
-class Workflow {
+class Workflow : public QObject {
+  Q_OBJECT
+
  public:
   // Shows its message boxes through `boxes`.
   Workflow(CodingState& state, const WorkflowControls& controls, platform::TMessageBoxes& boxes);
@@ -86,6 +90,16 @@ class Workflow {
 
   // The steps of the last clean and of the last generate.
   const StepRecords& Steps() const { return steps_; }
+
+ signals:
+  // A clean replaced the clean's steps (and dropped the generate's); sent
+  // before the command's CommandDone.
+  void CleanRecorded();
+  // A generate replaced the generate's steps; sent before CommandDone.
+  void EncodeRecorded();
+  // One of the five commands behind the buttons has ended; not sent for a
+  // command that a fault broke off.
+  void CommandDone();
 
  private:
   void ShowAttention(std::string_view message);

@@ -24,8 +24,6 @@ QWidget* TPageControl::AddPage(std::string_view caption) {
   return page;
 }
 
-std::string TPageControl::PageCaption(int index) const { return ToWin1252(tabText(index)); }
-
 void TPageControl::SelectNextPage(bool forward) {
   if (count() == 0) return;
   setCurrentIndex((currentIndex() + (forward ? 1 : count() - 1)) % count());

@@ -23,9 +23,6 @@ class TPageControl : public TControl<QTabWidget> {
   // Adds a page with `caption` after the others and returns it, to hold
   // the page's controls.
   QWidget* AddPage(std::string_view caption);
-  int PageCount() const { return count(); }
-  // The caption with its '&'.
-  std::string PageCaption(int index) const;
 
   int ActivePageIndex() const { return currentIndex(); }
   void SetActivePageIndex(int index) { setCurrentIndex(index); }

@@ -24,14 +24,11 @@ class TTrackBar : public TControl<QSlider> {
  public:
   explicit TTrackBar(QWidget* parent);
 
-  int Min() const { return minimum(); }
   int Max() const { return maximum(); }
   // Sets both ends; the position moves inside them if it must.
   void SetRange(int min, int max);
   int Position() const { return value(); }
   void SetPosition(int position);
-  // The steps of Page Up and Page Down.
-  void SetPageSize(int size) { setPageStep(size); }
 
   // Runs after every change of the position, by the user or the program; a
   // failure is shown in the error box.

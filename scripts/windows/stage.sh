@@ -77,8 +77,9 @@ cp "$top/packaging/windows/qt.conf" "$stage/"
 mkdir -p "$stage/translations"
 cp "${TRANSLATIONS[@]}" "$stage/translations/"
 
-# The metric-compatible stand-ins for Times New Roman, Courier New and Arial,
-# which the program loads only where Windows lacks one of its faces.
+# The metric-compatible stand-ins for Times New Roman, Courier New and MS Sans
+# Serif (Liberation Serif, Mono and Sans), which the program loads only where
+# Windows lacks one of its faces.
 mkdir -p "$stage/fonts"
 cp "$FONT_DIR"/Liberation{Sans,Serif,Mono}-{Regular,Bold,Italic,BoldItalic}.ttf "$stage/fonts/"
 

@@ -4,10 +4,12 @@
 // Starts the built program in a process of its own, without a display, and
 // checks what it prints and its exit status: --help and --version answer
 // without a display, and a start that needs the window but finds no display
-// ends with one German line and status 1 instead of Qt's abort.
+// ends with one German line and status 1 instead of Qt's abort. After a
+// start that succeeds, Qt's own start-up messages still reach standard error.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -50,11 +52,9 @@ constexpr char kVersionLine[] =
     "Lizenz GPLv3\\+: GNU GPL Version 3 oder neuer <https://gnu\\.org/licenses/gpl\\.html>\\.\\n"
     "(.+\\n)+";
 constexpr char kNoDisplayLine[] =
-    "tavik-codierung: Keine grafische Anzeige erreichbar \\(DISPLAY ist nicht gesetzt\\); "
-    "das Programm braucht eine X11- oder Wayland-Sitzung\\.\\n";
+    "tavik-codierung: Keine grafische Anzeige erreichbar \\(DISPLAY ist nicht gesetzt\\); das Programm braucht eine X11- oder Wayland-Sitzung\\.\\n";
 constexpr char kUnreachableLine[] =
-    "tavik-codierung: Keine grafische Anzeige erreichbar \\(DISPLAY=:\\d+ antwortet nicht\\); "
-    "das Programm braucht eine X11- oder Wayland-Sitzung\\.\\n";
+    "tavik-codierung: Keine grafische Anzeige erreichbar \\(DISPLAY=:\\d+ antwortet nicht\\); das Programm braucht eine X11- oder Wayland-Sitzung\\.\\n";
 
 const std::vector<StartCase>& StartCases() {
   static const std::vector<StartCase> cases = {
@@ -100,8 +100,8 @@ TEST_P(ProgramStartTest, PrintsAndEndsAsExpected) {
   const StartCase& c = GetParam();
 #ifdef Q_OS_WIN
   if (c.display != Display::kNone || c.status != 0) {
-    GTEST_SKIP() << "Windows always has a display: a start without one happens only on X11 "
-                    "or Wayland";
+    GTEST_SKIP()
+        << "Windows always has a display: a start without one happens only on X11 or Wayland";
   }
 #endif
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -131,6 +131,37 @@ TEST_P(ProgramStartTest, PrintsAndEndsAsExpected) {
   };
   EXPECT_TRUE(whole(c.out).match(out).hasMatch()) << "standard output:\n" << out.toStdString();
   EXPECT_TRUE(whole(c.err).match(err).hasMatch()) << "standard error:\n" << err.toStdString();
+}
+
+// Qt's messages while the application object starts are held back until it
+// has started (to tell a missing display in German instead); once it has,
+// they must reach standard error as Qt wrote them. A style that does not
+// exist is one such message, and the program starts all the same.
+TEST(ProgramStartMessagesTest, QtsOwnStartupMessagesReachStandardError) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "A Windows program without a console gives Qt's messages to the debugger";
+#endif
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QT_STYLE_OVERRIDE", "nosuchstyle");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(Program(), {});
+  ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
+
+  const QString warning = QStringLiteral("'nosuchstyle'");
+  QString err;
+  const QDeadlineTimer deadline(30'000);
+  while (!err.contains(warning) && program.state() == QProcess::Running && !deadline.hasExpired()) {
+    program.waitForReadyRead(100);
+    err += QString::fromUtf8(program.readAllStandardError());
+  }
+  const bool running = program.state() == QProcess::Running;
+  program.kill();
+  program.waitForFinished();
+  err += QString::fromUtf8(program.readAllStandardError());
+  EXPECT_TRUE(running) << "the program ended: " << err.toStdString();
+  EXPECT_TRUE(err.contains(warning)) << "standard error:\n" << err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ProgramStartTest, ::testing::ValuesIn(StartCases()),

@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CleanStepsByHandTest, ::testing::Values
 
 // Each byte alone is one step; its rule follows from what the reference
 // model makes of it.
-TEST(CleanStepRecordTest, EveryByteAloneGetsTheRuleOfItsCleanedForm) {
+TEST(CleanStepRecordTest, EveryByteAloneGetsTheRuleItsCleanedFormShows) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     SCOPED_TRACE("byte " + std::to_string(b));
@@ -263,22 +263,24 @@ TEST(CleanStepRecordTest, RefusesAReportThatDoesNotFollowAndStaysAsItWas) {
   };
   // After the first two steps of "abcd": "ABcd", the next place 2.
   const Bad bad_reports[] = {
-      {"goes back", {"ABcd", 4, 0, 1, 1}},
-      {"changes the text behind its place", {"ABCx", 4, 2, 1, 1}},
-      {"claims another length", {"ABCd", 5, 2, 1, 1}},
-      {"removes past the end", {"AB", 2, 2, 3, 0}},
-      {"writes past the end", {"ABC", 3, 2, 1, 2}},
-      {"removes three characters at once", {"A", 1, 1, 3, 0}},
+      {"goes back", {"ABcd", 4, 0, 1, 1, kCapitalLetter}},
+      {"changes the text behind its place", {"ABCx", 4, 2, 1, 1, kCapitalLetter}},
+      {"claims another length", {"ABCd", 5, 2, 1, 1, kCapitalLetter}},
+      {"removes past the end", {"AB", 2, 2, 3, 0, kRemoved}},
+      {"writes past the end", {"ABC", 3, 2, 1, 2, kCapitalLetter}},
+      {"removes three characters at once", {"A", 1, 1, 3, 0, kRemoved}},
+      {"gives no rule for its character", {"ABCd", 4, 2, 1, 1}},
+      {"gives a second rule for one character", {"ABCd", 4, 2, 1, 1, kCapitalLetter, kRemoved}},
   };
   for (const Bad& bad : bad_reports) {
     SCOPED_TRACE(bad.name);
     CleanStepRecord record("abcd");
-    record.Add({"Abcd", 4, 0, 1, 1});
-    record.Add({"ABcd", 4, 1, 1, 1});
+    record.Add({"Abcd", 4, 0, 1, 1, kCapitalLetter});
+    record.Add({"ABcd", 4, 1, 1, 1, kCapitalLetter});
     EXPECT_THROW(record.Add(bad.step), std::invalid_argument);
     EXPECT_EQ(record.StepCount(), 2U);
     EXPECT_EQ(record.TextAt(2).Joined(), "ABcd");
-    record.Add({"ABCd", 4, 2, 1, 1});
+    record.Add({"ABCd", 4, 2, 1, 1, kCapitalLetter});
     EXPECT_EQ(record.TextAt(3).Joined(), "ABCd");
     EXPECT_EQ(record.StepAt(3).Removed, "c");
   }

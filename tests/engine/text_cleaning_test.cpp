@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
@@ -15,7 +16,6 @@
 #include "engine_test_support.h"
 #include "platform/text/win1252_literal.h"
 #include "tests/reference/cleaning.h"
-#include "tests/reference/symbols.h"
 
 namespace coding {
 
@@ -156,23 +156,31 @@ TEST(CleanTextTest, EveryByteAloneIsCleanedInOneStep) {
   }
 }
 
+// Every byte's rule follows from what the reference model makes of it, and
+// the rules divide the 256 bytes as the cleaning's description does.
 TEST(CleanTextTest, CharacterClassesCoverEveryByte) {
-  int admitted = 0;
-  int replaced = 0;
+  std::map<CleanRule, int> counts;
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     SCOPED_TRACE("byte " + std::to_string(b));
     const std::string cleaned(CleanedFormOf(c));
-    const bool is_word = cleaned.size() > 1;
-    EXPECT_EQ(ReplacementOf(c), is_word ? cleaned : "");
-    // Lower-case letters are not admitted as they stand: they pass only once upper-cased.
-    EXPECT_EQ(IsAdmitted(c), reference::IsSymbol(c) || is_word);
+    CleanRule expected = CleanRule::kUnchanged;
+    if (cleaned.empty()) {
+      expected = c == '\r' || c == '\n' ? CleanRule::kLineBreakRemoved : CleanRule::kRemoved;
+    } else if (cleaned.size() > 1) {
+      expected = c >= '0' && c <= '9' ? CleanRule::kDigitWrittenOut : CleanRule::kUmlautOrSharpS;
+    } else if (cleaned[0] != c) {
+      expected = CleanRule::kCapitalLetter;
+    }
+    EXPECT_EQ(CleaningRule(c), expected);
     EXPECT_EQ(UpperCase(c), (c >= 'a' && c <= 'z') ? cleaned[0] : c);
-    admitted += IsAdmitted(c) ? 1 : 0;
-    replaced += ReplacementOf(c).empty() ? 0 : 1;
+    ++counts[CleaningRule(c)];
   }
-  EXPECT_EQ(admitted, 49);
-  EXPECT_EQ(replaced, 17);
+  const std::map<CleanRule, int> expected_counts = {
+      {CleanRule::kUnchanged, 32},       {CleanRule::kCapitalLetter, 26},
+      {CleanRule::kDigitWrittenOut, 10}, {CleanRule::kUmlautOrSharpS, 7},
+      {CleanRule::kRemoved, 179},        {CleanRule::kLineBreakRemoved, 2}};
+  EXPECT_EQ(counts, expected_counts);
 }
 
 // The i-th report (1-based) shows the first i input characters cleaned and

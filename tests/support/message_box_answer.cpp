@@ -11,6 +11,9 @@
 namespace test_support {
 namespace {
 
+// Answers queued and not run yet, plus the answerers alive.
+int awaited = 0;
+
 void Record(const QMessageBox& box, SeenBox& seen) {
   seen.shown = true;
   seen.title = box.windowTitle().toStdString();
@@ -26,8 +29,10 @@ void Record(const QMessageBox& box, SeenBox& seen) {
 
 std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open) {
   auto seen = std::make_shared<SeenBox>();
+  ++awaited;
   // Fires inside the box's own event loop, once the box is up.
   QTimer::singleShot(0, [seen, while_open = std::move(while_open)] {
+    --awaited;
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     Record(*box, *seen);
@@ -37,13 +42,18 @@ std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open) 
   return seen;
 }
 
+bool AnswerAwaited() { return awaited > 0; }
+
 BoxAnswerer::BoxAnswerer() {
+  ++awaited;
   timer_.setInterval(0);
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { AnswerOpenBox(); });
   timer_.start();
 }
 
 BoxAnswerer::BoxAnswerer(Qt::Key key) : BoxAnswerer() { key_ = key; }
+
+BoxAnswerer::~BoxAnswerer() { --awaited; }
 
 void BoxAnswerer::AnswerOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

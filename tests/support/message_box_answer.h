@@ -35,11 +35,19 @@ struct SeenBox {
 // a queued event, queue the answer after it.
 std::shared_ptr<SeenBox> AnswerNextMessageBox(std::function<void()> while_open = {});
 
+// Whether a box that opens now is one a test asked to answer: an answer
+// queued by AnswerNextMessageBox has not run yet, or a BoxAnswerer lives.
+// A box that opens otherwise is a fault of the program under test.
+bool AnswerAwaited();
+
 // Answers every message box that opens while it lives, and records each.
 class BoxAnswerer {
  public:
   // Presses each box's first button as soon as the box is up.
   BoxAnswerer();
+  ~BoxAnswerer();
+  BoxAnswerer(const BoxAnswerer&) = delete;
+  BoxAnswerer& operator=(const BoxAnswerer&) = delete;
   // As a user at the keyboard: once the box is the active window, `key`
   // goes to the box's focused button (Enter presses the default button).
   explicit BoxAnswerer(Qt::Key key);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main() of the Qt widget tests: one application object, German and
-// with the program's fonts, for the whole test program.
+// with the program's fonts, for the whole test program, and a watch that
+// fails a test at once when a message box opens that it did not ask for.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "platform/application/application.h"
+#include "tests/support/unexpected_box_watch.h"
 
 int main(int argc, char** argv) {
   // Offscreen: the one place the tests choose their platform. Only here does
@@ -34,5 +36,6 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   platform::TApplication application(argc, argv);
+  const test_support::UnexpectedBoxWatch box_watch;
   return RUN_ALL_TESTS();
 }

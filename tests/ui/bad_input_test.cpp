@@ -27,9 +27,7 @@ namespace {
 using namespace std::string_literals;
 
 const std::string kTooLong =
-    "Der Eingabetext ist zu lang: höchstens "
-    "65534 Zeichen, auch nach dem Ausschreiben der "
-    "Ziffern und Umlaute!"_win1252;
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute!"_win1252;
 const std::string kEmpty = "Die Eingabeseite darf nicht leer sein!";
 
 QString Repeat(const QString& text, int times) { return text.repeated(times); }

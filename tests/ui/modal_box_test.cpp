@@ -5,10 +5,12 @@
 // button of the main window does anything, whatever sends the press. The
 // mouse and the keyboard are kept away by Qt; a press through the
 // accessibility interface (a screen reader, voice control) is not.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QTest>
 
 #include "tests/support/message_box_answer.h"
@@ -85,6 +87,16 @@ TEST_F(ModalBoxTest, AccessibilityPressesWorkWhenNoBoxIsOpen) {
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->isVisible(); }));
+}
+
+// A box that the test did not ask to answer (here the "Achtung" box of an
+// empty input, with no answer queued) fails the test at once with the box's
+// text and is closed, instead of leaving the test waiting in its event loop.
+TEST_F(ModalBoxTest, AnUnexpectedBoxFailsTheTestWithItsTextAndCloses) {
+  SetInput("");
+  EXPECT_NONFATAL_FAILURE(Press(form_->BitBtn4), "Die Eingabeseite darf nicht leer sein!");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(form_->BitBtn4->Enabled());
 }
 
 }  // namespace

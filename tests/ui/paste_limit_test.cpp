@@ -22,8 +22,7 @@ namespace {
 using platform::operator""_win1252;
 
 const std::string kInputTooLong =
-    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der "
-    "Ziffern und Umlaute!"_win1252;
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute!"_win1252;
 const std::string kOutputTooLong =
     "Der eingefügte Text ist zu lang: das Ausgabefeld fasst höchstens 458738 Zeichen!"_win1252;
 

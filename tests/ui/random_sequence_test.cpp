@@ -107,8 +107,7 @@ TEST_F(RandomSequenceTest, EveryActionLeavesTheWindowAsTheModelSays) {
     }
   }
   std::printf(
-      "[ random   ] first seed %llu: %llu sequences, %llu actions, %llu texts near the limit, "
-      "%llu empty and %llu overlong inputs refused, %llu windows closed\n",
+      "[ random   ] first seed %llu: %llu sequences, %llu actions, %llu texts near the limit, %llu empty and %llu overlong inputs refused, %llu windows closed\n",
       static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sequences),
       static_cast<unsigned long long>(actions_run), static_cast<unsigned long long>(near_limit),
       static_cast<unsigned long long>(boxes_[0]), static_cast<unsigned long long>(boxes_[1]),

@@ -28,9 +28,7 @@ inline constexpr std::string_view kModelGroupedCaption = "Blocksatz schalten";
 inline constexpr std::string_view kModelBlockCaption = "Code-Gruppen schalten";
 inline constexpr std::string_view kModelEmptyMessage = "Die Eingabeseite darf nicht leer sein!";
 inline constexpr std::string_view kModelTooLongMessage =
-    "Der Eingabetext ist zu lang: höchstens "
-    "65534 Zeichen, auch nach dem Ausschreiben "
-    "der Ziffern und Umlaute!"_win1252;
+    "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute!"_win1252;
 
 // A paste is declined when it would leave a memo longer than its bound (and
 // longer than before): the input memo's is the length limit, the output
@@ -38,8 +36,7 @@ inline constexpr std::string_view kModelTooLongMessage =
 inline constexpr std::uint64_t kModelInputPasteBound = reference::kLengthLimit;
 inline constexpr std::uint64_t kModelOutputPasteBound = 65534 * 7;
 inline constexpr std::string_view kModelOutputTooLongMessage =
-    "Der eingefügte Text ist zu lang: das Ausgabefeld fasst höchstens "
-    "458738 Zeichen!"_win1252;
+    "Der eingefügte Text ist zu lang: das Ausgabefeld fasst höchstens 458738 Zeichen!"_win1252;
 
 // The buttons the workflow enables and disables, in the order of
 // VisibleState::Enabled.

@@ -133,8 +133,7 @@ TEST_F(WorkflowTest, AttentionBoxIsBracketedByTheTopMostCalls) {
       {"too long input",
        std::string(65535, 'x'),
        {"NormalizeTopMosts",
-        "MessageBox Achtung: Der Eingabetext ist zu lang: höchstens "
-        "65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute! (0)"_win1252,
+        "MessageBox Achtung: Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute! (0)"_win1252,
         "RestoreTopMosts"}},
       {"text", "a", {}},
   };
@@ -296,8 +295,7 @@ TEST_F(WorkflowTest, OverlongInputIsRefusedBeforeCleaning) {
     bool refused;
   };
   const std::string too_long =
-      "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der "
-      "Ziffern und Umlaute!"_win1252;
+      "Der Eingabetext ist zu lang: höchstens 65534 Zeichen, auch nach dem Ausschreiben der Ziffern und Umlaute!"_win1252;
   const Case cases[] = {
       {"65534 letters", std::string(65534, 'x'), false},
       {"65535 letters", std::string(65535, 'x'), true},

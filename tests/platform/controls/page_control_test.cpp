@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/win1252.h"
 #include "platform/text/win1252_literal.h"
 
 namespace platform {
@@ -39,8 +40,8 @@ class PageControlTest : public ::testing::Test {
 };
 
 TEST_F(PageControlTest, ShowsOnePageAtATimeInTheOrderAdded) {
-  ASSERT_EQ(pages_.PageCount(), 4);
-  EXPECT_EQ(pages_.PageCaption(3), "Co&debäume"_win1252);
+  ASSERT_EQ(pages_.count(), 4);
+  EXPECT_EQ(ToWin1252(pages_.tabText(3)), "Co&debäume"_win1252);
   for (int index = 0; index < 4; ++index) {
     pages_.SetActivePageIndex(index);
     for (int page = 0; page < 4; ++page) {

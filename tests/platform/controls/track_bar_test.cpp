@@ -27,7 +27,6 @@ class TrackBarTest : public ::testing::Test {
   TrackBarTest() {
     bar_.SetBounds(0, 0, 300, 30);
     bar_.SetRange(0, 100);
-    bar_.SetPageSize(10);
     bar_.OnChange = [this] { changes_.push_back(bar_.Position()); };
   }
 
