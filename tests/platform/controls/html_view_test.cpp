@@ -72,8 +72,8 @@ TEST_F(HtmlViewTest, PageHoldsSearchesAPageNotShownThroughTheFilter) {
   EXPECT_TRUE(view_.PageHolds(kFirst, QStringLiteral("eingesetztes")));
   EXPECT_FALSE(view_.PageHolds(kFirst, QStringLiteral("@FILLED@")));
   EXPECT_FALSE(view_.PageHolds(kSecond, QStringLiteral("Eingesetztes")));
-  EXPECT_FALSE(view_.PageHolds(QUrl(QStringLiteral("qrc:/seiten/keine.html")),
-                               QStringLiteral("Seite")));
+  EXPECT_FALSE(
+      view_.PageHolds(QUrl(QStringLiteral("qrc:/seiten/keine.html")), QStringLiteral("Seite")));
   EXPECT_EQ(view_.Page(), kFirst);
   EXPECT_EQ(pages_.size(), 1u);
 }
