@@ -24,6 +24,9 @@ void Place(Control& control, const layout::Bounds& bounds) {
   control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
+// Where the second windows find their place beside this window.
+constexpr look::MainWindowPlace kPlace{layout::kForm.left, layout::ButtonsRight()};
+
 QWidget* ContainerIn(TForm1& form, layout::Container container) {
   switch (container) {
     case layout::Container::kPanel1: return form.Panel1;
@@ -195,7 +198,7 @@ void TForm1::MemoContextPopup() {
 void TForm1::Auswertung1Click() {
   // Nothing to open before "Codesatz generieren" wrote a code string.
   if (state_.CodeString.empty()) return;
-  if (!evaluation_form_) evaluation_form_ = std::make_unique<TEvaluationForm>(state_);
+  if (!evaluation_form_) evaluation_form_ = std::make_unique<TEvaluationForm>(state_, kPlace);
   const bool first_showing = !evaluation_form_->isVisible();
   evaluation_form_->Refresh();
   if (first_showing) evaluation_form_->FocusFirstControl();
@@ -211,7 +214,7 @@ void TForm1::RefreshEvaluation() {
 void TForm1::Schritte1Click() {
   // Nothing to replay before "Eingabetext bereigen" has run.
   if (!workflow_->Steps().CleanRan) return;
-  if (!steps_form_) steps_form_ = std::make_unique<TStepsForm>(workflow_->Steps());
+  if (!steps_form_) steps_form_ = std::make_unique<TStepsForm>(workflow_->Steps(), kPlace);
   const bool first_showing = !steps_form_->isVisible();
   steps_form_->Refresh();
   if (first_showing) steps_form_->FocusFirstControl();

@@ -29,6 +29,7 @@
 #include "platform/controls/text_view.h"
 #include "platform/controls/timer.h"
 #include "platform/controls/track_bar.h"
+#include "ui/second_window_look.h"
 #include "ui/step_records.h"
 
 class QHBoxLayout;
@@ -50,7 +51,7 @@ class TStepsForm : public platform::TForm {
  public:
   enum class Page { kClean = 0, kEncode = 1 };
 
-  explicit TStepsForm(const StepRecords& steps);
+  TStepsForm(const StepRecords& steps, const look::MainWindowPlace& main);
 
   // Shows a record that a command has made since the last call, on its
   // page, at its last step (the text the main window shows); without a new
