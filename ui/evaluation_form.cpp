@@ -31,12 +31,16 @@ constexpr int kMinimumHeight = 400;
 // A label and its value box per row of the figures and of the readability box.
 constexpr int kLabelWidth = 164;
 constexpr int kValueWidth = 392;  // the longest value of the sample text fits
+// At the window's smallest size a label and its value still fit side by
+// side; the value's box scrolls its text there.
+constexpr int kNarrowestValue = 220;
 constexpr int kValueHeight = 24;
 constexpr int kRowSpacing = 4;
 
 // The table: the fixed column of labels, then the columns of kSymbolColumns.
 constexpr int kTableRows = static_cast<int>(coding::kSymbolCount) + 1;
-constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 170};
+// As wide as the table may be at the default size, so that it needs no scroll bar there.
+constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 164};
 constexpr int kHeadHeight = 44;  // two lines
 constexpr int kRowHeight = 22;
 constexpr int kNoteWidth = 300;  // beside the table, at the least
@@ -82,9 +86,12 @@ QGridLayout* RowsOf(platform::TGroupBox& box) {
 }
 
 // Side by side where the room is wide enough for both, one above the other
-// otherwise.
-void Arrange(QBoxLayout& layout, int room, int both) {
-  layout.setDirection(room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+// otherwise; true where that changed.
+bool Arrange(QBoxLayout& layout, int room, int both) {
+  const auto direction = room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (layout.direction() == direction) return false;
+  layout.setDirection(direction);
+  return true;
 }
 
 platform::TStaticText* NewText(QWidget& parent, const TFont& font, bool wrap) {
@@ -180,7 +187,7 @@ void TEvaluationForm::CreateFiguresPage(QWidget& page) {
     value->SetFont(Sans(15));
     value->SetReadOnly(true);
     value->SetAccessibleName(label_text);
-    value->setMinimumSize(kValueWidth, kValueHeight);
+    value->setMinimumSize(kNarrowestValue, kValueHeight);
     rows.addWidget(label, index, 0, Qt::AlignLeft | Qt::AlignVCenter);
     rows.addWidget(value, index, 1);
   };
@@ -212,7 +219,9 @@ void TEvaluationForm::CreateTablePage(QWidget& page) {
     Table->SetCell(col, 0, TwoLineHead(kSymbolColumns[c].Head));
   }
   Table->SetAccessibleName("Zeichen im Text und ihre Codes");
-  // No wider than its columns: the room beyond goes to the note.
+  // No wider than its columns: the room beyond goes to the note. Narrower,
+  // it scrolls sideways with a scroll bar of its own.
+  Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   int width = 2 * Table->frameWidth() + Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (const int column : kColumnWidths) width += column;
   Table->setMaximumWidth(width);
@@ -358,9 +367,15 @@ bool TEvaluationForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     const int room = static_cast<QResizeEvent*>(event)->size().width();
     if (watched == FiguresScroll->viewport()) {
-      Arrange(*figure_boxes_, room,
-              FiguresBox->minimumSizeHint().width() + ReadabilityBox->minimumSizeHint().width() +
-                  2 * figure_boxes_->spacing());
+      // Side by side only where both boxes have their values at full width.
+      const int full = kValueWidth - kNarrowestValue;
+      if (Arrange(*figure_boxes_, room,
+                  FiguresBox->minimumSizeHint().width() +
+                      ReadabilityBox->minimumSizeHint().width() + 2 * full +
+                      2 * figure_boxes_->spacing())) {
+        // The box sized its content for the old arrangement already.
+        FiguresScroll->Refit();
+      }
     } else if (watched == TableBox) {
       Arrange(*table_and_note_, room, Table->maximumWidth() + kNoteWidth + 40);
     }
