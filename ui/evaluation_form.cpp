@@ -14,6 +14,7 @@
 
 #include "platform/pictures/picture_image.h"
 #include "platform/text/clipboard.h"
+#include "platform/text/win1252.h"
 #include "platform/text/win1252_literal.h"
 
 namespace ui {
@@ -44,6 +45,11 @@ constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72
 constexpr int kHeadHeight = 44;  // two lines
 constexpr int kRowHeight = 22;
 constexpr int kNoteWidth = 300;  // beside the table, at the least
+
+// A tree's letters stay this large at the least, with both trees on the
+// page, and with one tree alone, for the back row of a class.
+constexpr int kScreenLetters = 10;
+constexpr int kProjectorLetters = 15;
 
 // The pictures as they go to the clipboard: in the pixels a window counts,
 // then with twice as many image pixels, sharp on a printed worksheet.
@@ -275,6 +281,8 @@ void TEvaluationForm::CreateTreesPage(QWidget& page) {
     tree->SetColors({look::BarColor(), look::InnerSymbolColor(), look::FirstReadingColor(),
                      look::HighlightColor()});
     tree->SetAccessibleName(row.name);
+    tree->setToolTip(platform::ToQString(kTreeAloneHint));
+    tree->OnActivate = [this, tree] { TreeActivate(tree); };
     FillWith<QVBoxLayout>(*scroll->Content())->addWidget(tree);
     TreesSplitter->Add(scroll, 1);
     this->*row.scroll = scroll;
@@ -362,6 +370,16 @@ void TEvaluationForm::ImageButtonClick() {
 }
 
 void TEvaluationForm::PagesChange() { UpdateImageButton(); }
+
+void TEvaluationForm::TreeActivate(platform::TCodeTree* tree) {
+  platform::TScrollBox* own = tree == TableTree ? TableTreeScroll : OptimalTreeScroll;
+  platform::TScrollBox* other = tree == TableTree ? OptimalTreeScroll : TableTreeScroll;
+  const bool alone = other->isVisible();
+  other->setVisible(!alone);
+  tree->SetLeastLetters(alone ? kProjectorLetters : kScreenLetters);
+  own->ensureVisible(0, 0);
+  tree->setFocus(Qt::OtherFocusReason);
+}
 
 bool TEvaluationForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {

@@ -50,6 +50,9 @@ class TEvaluationForm : public platform::TForm {
   void CopyButtonClick();
   void ImageButtonClick();
   void PagesChange();
+  // Gives `tree` the whole page with larger letters, or both trees their
+  // halves again.
+  void TreeActivate(platform::TCodeTree* tree);
 
   // Controls, owned by their Qt parents.
   platform::TStaticText* Heading;

@@ -69,12 +69,20 @@ Shape ShapeOf(const CodeTreePicture& picture) {
   return shape;
 }
 
+int OwnPixels(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize()
+                              : static_cast<int>(std::lround(QFontMetricsF(font).height()));
+}
+
 Fonts FontsAt(const QFont& base, int pixels) {
-  Fonts fonts{base, base, base};
+  Fonts fonts{base, base, base, base};
   fonts.text.setPixelSize(pixels);
   fonts.label.setPixelSize(pixels);
   fonts.label.setBold(true);
-  fonts.bit.setPixelSize(std::max(kSmallestFont - 1, static_cast<int>(pixels * kBitShare)));
+  fonts.bit.setPixelSize(
+      std::max(kSmallestFont, static_cast<int>(std::lround(pixels * kBitShare))));
+  fonts.title.setPixelSize(OwnPixels(base));
+  fonts.title.setBold(true);
   return fonts;
 }
 
@@ -177,7 +185,7 @@ class Placer {
   }
 
   void MeasureBlocks(double width) {
-    title_height_ = title_.isEmpty() ? 0 : TextHeight(fonts_.label, width, title_) + kGap;
+    title_height_ = title_.isEmpty() ? 0 : TextHeight(fonts_.title, width, title_) + kGap;
     legend_height_ = picture_.Legend.empty() ? 0 : kGap;
     for (const TTreeLegendLine& legend : picture_.Legend) {
       legend_height_ += LegendLineHeight(width, legend) + 1;
@@ -364,12 +372,7 @@ Placement NaturalOf(const Shape& shape, const CodeTreePicture& picture, const QF
   return p;
 }
 
-int LargestPixels(const QFont& font) {
-  const int own = font.pixelSize() > 0
-                      ? font.pixelSize()
-                      : static_cast<int>(std::lround(QFontMetricsF(font).height()));
-  return std::max(kSmallestFont, own * 3 / 2);
-}
+int LargestPixels(const QFont& font) { return std::max(kSmallestFont, OwnPixels(font) * 3 / 2); }
 
 }  // namespace
 

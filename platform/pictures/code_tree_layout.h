@@ -51,8 +51,9 @@ struct Shape {
 
 struct Fonts {
   QFont text;   // counts and legend
-  QFont label;  // in the boxes, and the title
+  QFont label;  // in the boxes
   QFont bit;    // on the edges
+  QFont title;  // the font's own size whatever the letters, so that two trees' titles agree
 };
 
 // Everything placed for one letter size, by node of Shape::nodes.

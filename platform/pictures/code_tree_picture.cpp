@@ -57,7 +57,7 @@ void PaintPlacement(QPainter& painter, const Shape& shape, const Placement& p,
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   if (!picture.Title.empty()) {
-    painter.setFont(p.fonts.label);
+    painter.setFont(p.fonts.title);
     painter.setPen(text_color);
     painter.drawText(p.title, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                      ToQString(picture.Title));
@@ -155,6 +155,7 @@ CodeTreeLayout LayOutCodeTree(const CodeTreePicture& picture, const QRect& area,
   const Arrangement a = tree_layout::Arrange(picture, area, font);
   CodeTreeLayout layout;
   layout.FontPixels = a.placement.pixels;
+  layout.TitlePixels = a.placement.fonts.title.pixelSize();
   layout.Scale = a.scale;
   const std::size_t given = picture.Nodes.size();
   layout.Nodes.resize(given);
@@ -171,8 +172,9 @@ CodeTreeLayout LayOutCodeTree(const CodeTreePicture& picture, const QRect& area,
   return layout;
 }
 
-QSize MinimumCodeTreeSize(const CodeTreePicture& picture, const QFont& font, int width) {
-  const Placement p = tree_layout::Natural(picture, font, tree_layout::kReadableFont, width);
+QSize MinimumCodeTreeSize(const CodeTreePicture& picture, const QFont& font, int width,
+                          int pixels) {
+  const Placement p = tree_layout::Natural(picture, font, pixels, width);
   return QSize(static_cast<int>(std::ceil(p.natural.width())),
                static_cast<int>(std::ceil(p.natural.height())));
 }

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <vector>
 
+#include "engine/coding.h"
+#include "platform/pictures/code_tree_picture.h"
 #include "platform/text/clipboard.h"
 #include "platform/text/win1252.h"
 #include "tests/ui/form_fixture.h"
@@ -355,6 +357,40 @@ TEST_F(EvaluationLayoutTest, WithNothingToEvaluateNothingIsCopied) {
     EXPECT_FALSE(evaluation.CopyButton->Enabled()) << static_cast<int>(page);
     EXPECT_FALSE(evaluation.ImageButton->Enabled()) << static_cast<int>(page);
   }
+}
+
+// At the default size both trees show unscaled with letters of 10 pixels
+// at the least and titles of one size, before and after the code exists;
+// a double click or Space gives one tree the whole page with letters for
+// the back row, and gives both trees their halves again.
+TEST_F(EvaluationLayoutTest, BothTreesAreReadableAndEitherTakesThePage) {
+  TEvaluationForm& evaluation = OpenOnTheSampleText();
+  ShowAt(evaluation, evaluation.size(), EvaluationPage::kTrees);
+  auto layout_of = [this](platform::TCodeTree* tree, bool optimal) {
+    const EvaluationTexts texts =
+        FormatEvaluation(coding::Evaluate(state_.CleanedText, state_.CodeString));
+    const CodeTreeTexts& own = optimal ? texts.OptimalTree : texts.TableTree;
+    return platform::LayOutCodeTree(own.Picture, tree->rect(), tree->font());
+  };
+  const platform::CodeTreeLayout table = layout_of(evaluation.TableTree, false);
+  const platform::CodeTreeLayout optimal = layout_of(evaluation.OptimalTree, true);
+  for (const platform::CodeTreeLayout* tree : {&table, &optimal}) {
+    EXPECT_GE(tree->FontPixels, 10);
+    EXPECT_EQ(tree->Scale, 1.0);
+  }
+  EXPECT_EQ(table.TitlePixels, optimal.TitlePixels);
+
+  evaluation.OptimalTree->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(evaluation.OptimalTree, Qt::Key_Space);
+  Settle();
+  EXPECT_FALSE(evaluation.TableTree->isVisible());
+  EXPECT_GE(layout_of(evaluation.OptimalTree, true).FontPixels, 15);
+  EXPECT_GT(evaluation.OptimalTree->width(), evaluation.Pages->width() * 9 / 10);
+  EXPECT_TRUE(evaluation.OptimalTree->hasFocus());
+  QTest::mouseDClick(evaluation.OptimalTree, Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(evaluation.TableTree->isVisible());
+  EXPECT_EQ(layout_of(evaluation.OptimalTree, true).FontPixels, optimal.FontPixels);
 }
 
 }  // namespace
