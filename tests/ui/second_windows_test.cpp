@@ -199,5 +199,36 @@ TEST_F(SecondWindowsTest, CopyAndScreenReaderGetTheTextWithoutTheViewsBreaks) {
   EXPECT_EQ(end, static_cast<int>(state_.CleanedText.size()));
 }
 
+// The accessible objects of `interface` and below that say they have the focus.
+int FocusedObjects(QAccessibleInterface* interface) {
+  if (interface == nullptr) return 0;
+  int focused = interface->state().focused ? 1 : 0;
+  for (int i = 0; i < interface->childCount(); ++i) focused += FocusedObjects(interface->child(i));
+  return focused;
+}
+
+// A screen reader finds one focused object in the window that has the
+// focus and none in a window that is closed or in the background.
+TEST_F(SecondWindowsTest, OnlyTheActiveWindowReportsAFocusedObject) {
+  SetInput("ES IST");
+  Clean();
+  Press(form_->BitBtn2);
+  KeyInMain(Qt::Key_F7);
+  KeyInMain(Qt::Key_I, Qt::ControlModifier);
+  TStepsForm& steps = Steps();
+  TEvaluationForm& evaluation = Evaluation();
+  Activate(evaluation);
+  EXPECT_EQ(FocusedObjects(QAccessible::queryAccessibleInterface(&evaluation)), 1);
+  EXPECT_EQ(FocusedObjects(QAccessible::queryAccessibleInterface(&steps)), 0);
+  evaluation.close();
+  Activate(steps);
+  Settle();
+  EXPECT_EQ(FocusedObjects(QAccessible::queryAccessibleInterface(&evaluation)), 0);
+  EXPECT_EQ(FocusedObjects(QAccessible::queryAccessibleInterface(&steps)), 1);
+  steps.close();
+  Settle();
+  EXPECT_EQ(FocusedObjects(QAccessible::queryAccessibleInterface(&steps)), 0);
+}
+
 }  // namespace
 }  // namespace ui::testing
