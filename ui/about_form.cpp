@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include "ui/second_window_look.h"
+
 namespace ui {
 namespace {
-
-using platform::TFont;
 
 constexpr int kLeft = 240;
 constexpr int kTop = 60;
@@ -21,8 +21,6 @@ constexpr int kClientWidth = 720;
 constexpr int kClientHeight = 600;
 constexpr int kMinimumWidth = 480;
 constexpr int kMinimumHeight = 360;
-
-TFont Sans(int pixels) { return {"MS Sans Serif", pixels, false, false, {}}; }
 
 QString Resource(const QString& path) {
   QFile file(path);
@@ -51,7 +49,7 @@ QString LicenceText() { return Resource(QStringLiteral(":/lizenz/GPL-3.0-or-late
 TAboutForm::TAboutForm() {
   SetCaption(kAboutCaption);
   SetPlacement(kLeft, kTop, kClientWidth, kClientHeight);
-  SetFont(Sans(15));
+  SetFont(look::Sans(15));
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   auto* layout = new QVBoxLayout(this);
 
@@ -74,7 +72,7 @@ TAboutForm::TAboutForm() {
   auto* licence_layout = new QVBoxLayout(Pages->AddPage("&Lizenz"));
   LicenceView = new platform::THtmlView(nullptr);
   LicenceView->SetAccessibleName("Lizenztext: GNU General Public License, Version 3");
-  LicenceView->SetFont({"Courier New", 14, false, false, {}});
+  LicenceView->SetFont({std::string(platform::kCourierNew), 14, false, false, {}});
   LicenceView->setLineWrapMode(QTextEdit::NoWrap);
   LicenceView->ShowPlainText(LicenceText());
   licence_layout->addWidget(LicenceView);

@@ -14,8 +14,8 @@
 
 #include "platform/pictures/picture_image.h"
 #include "platform/text/clipboard.h"
+#include "platform/text/win1252.h"
 #include "platform/text/win1252_literal.h"
-#include "ui/main_form_layout.h"
 
 namespace ui {
 namespace {
@@ -23,53 +23,8 @@ namespace {
 using platform::operator""_win1252;
 using platform::TFont;
 
-const QColor kMaroon(128, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
+using look::Sans;
 
-// Larger than the main window's letters, for a projector.
-TFont Sans(int pixels, bool bold = false) { return {"MS Sans Serif", pixels, bold, false, {}}; }
-const TFont kHeadingFont{"Times New Roman", 19, true, true, kMaroon};
-const TFont kGridFont{"Courier New", 15, true, false, {}};
-
-// Where the window opens: right of the main window's buttons, within a
-// screen of 1366 × 768 whose task bar takes the bottom 40 pixels, with a
-// window frame as wide as Windows draws it around each window.
-constexpr int kScreenWidth = 1366;
-constexpr int kWorkAreaHeight = 768 - 40;
-constexpr int kBorder = 8;
-constexpr int kTitleBar = 31;
-
-constexpr int ContainerLeft(layout::Container container) {
-  switch (container) {
-    case layout::Container::kPanel1: return layout::kPanel1.left;
-    case layout::Container::kGroupBox1:
-      return layout::kPanel1.left + layout::kGroupBoxes[0].bounds.left;
-    case layout::Container::kGroupBox2:
-      return layout::kPanel1.left + layout::kGroupBoxes[1].bounds.left;
-    case layout::Container::kGroupBox3:
-      return layout::kPanel1.left + layout::kGroupBoxes[2].bounds.left;
-  }
-  return 0;
-}
-
-// The right edge of the main window's buttons, from its client area's left.
-constexpr int MainButtonsRight() {
-  int right = 0;
-  for (const layout::ButtonRow& button : layout::kButtons) {
-    right =
-        std::max(right, ContainerLeft(button.container) + button.bounds.left + button.bounds.width);
-  }
-  return right;
-}
-
-constexpr int kGapToButtons = 8;
-constexpr int kLeft = layout::kForm.left + kBorder + MainButtonsRight() + kGapToButtons;
-constexpr int kTop = 8;
-constexpr int kClientWidth = 640;
-constexpr int kClientHeight = 680;
-static_assert(kLeft + kBorder + kClientWidth + kBorder <= kScreenWidth);
-static_assert(kTop + kTitleBar + kClientHeight + kBorder <= kWorkAreaHeight);
 // Small enough for half a small screen; every page scrolls below its room.
 constexpr int kMinimumWidth = 480;
 constexpr int kMinimumHeight = 400;
@@ -77,15 +32,24 @@ constexpr int kMinimumHeight = 400;
 // A label and its value box per row of the figures and of the readability box.
 constexpr int kLabelWidth = 164;
 constexpr int kValueWidth = 392;  // the longest value of the sample text fits
+// At the window's smallest size a label and its value still fit side by
+// side; the value's box scrolls its text there.
+constexpr int kNarrowestValue = 220;
 constexpr int kValueHeight = 24;
 constexpr int kRowSpacing = 4;
 
 // The table: the fixed column of labels, then the columns of kSymbolColumns.
 constexpr int kTableRows = static_cast<int>(coding::kSymbolCount) + 1;
-constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 170};
+// As wide as the table may be at the default size, so that it needs no scroll bar there.
+constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 164};
 constexpr int kHeadHeight = 44;  // two lines
 constexpr int kRowHeight = 22;
 constexpr int kNoteWidth = 300;  // beside the table, at the least
+
+// A tree's letters stay this large at the least, with both trees on the
+// page, and with one tree alone, for the back row of a class.
+constexpr int kScreenLetters = 10;
+constexpr int kProjectorLetters = 15;
 
 // The pictures as they go to the clipboard: in the pixels a window counts,
 // then with twice as many image pixels, sharp on a printed worksheet.
@@ -128,9 +92,12 @@ QGridLayout* RowsOf(platform::TGroupBox& box) {
 }
 
 // Side by side where the room is wide enough for both, one above the other
-// otherwise.
-void Arrange(QBoxLayout& layout, int room, int both) {
-  layout.setDirection(room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+// otherwise; true where that changed.
+bool Arrange(QBoxLayout& layout, int room, int both) {
+  const auto direction = room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (layout.direction() == direction) return false;
+  layout.setDirection(direction);
+  return true;
 }
 
 platform::TStaticText* NewText(QWidget& parent, const TFont& font, bool wrap) {
@@ -142,12 +109,14 @@ platform::TStaticText* NewText(QWidget& parent, const TFont& font, bool wrap) {
 
 }  // namespace
 
-TEvaluationForm::TEvaluationForm(const CodingState& state) : state_(state) {
+TEvaluationForm::TEvaluationForm(const CodingState& state, const look::MainWindowPlace& main)
+    : state_(state) {
   SetCaption(kEvaluationCaption);
-  SetPlacement(kLeft, kTop, kClientWidth, kClientHeight);
+  const QRect area = look::SecondWindowArea(look::SecondWindow::kEvaluation, main);
+  SetPlacement(area.left(), area.top(), area.width(), area.height());
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   SetFont(Sans(14));
-  Heading = NewText(*this, kHeadingFont, true);
+  Heading = NewText(*this, look::HeadingFont(), true);
   Heading->SetCaption("Was der Code leistet – neben dem besten Code für denselben Text"_win1252);
   Status = NewText(*this, Sans(14), true);
   CreatePages();
@@ -224,7 +193,7 @@ void TEvaluationForm::CreateFiguresPage(QWidget& page) {
     value->SetFont(Sans(15));
     value->SetReadOnly(true);
     value->SetAccessibleName(label_text);
-    value->setMinimumSize(kValueWidth, kValueHeight);
+    value->setMinimumSize(kNarrowestValue, kValueHeight);
     rows.addWidget(label, index, 0, Qt::AlignLeft | Qt::AlignVCenter);
     rows.addWidget(value, index, 1);
   };
@@ -247,7 +216,7 @@ void TEvaluationForm::CreateTablePage(QWidget& page) {
   margins->setContentsMargins(6, 6, 6, 6);
   margins->addWidget(TableBox);
   Table = new platform::TStringGrid(TableBox, static_cast<int>(kTableColumns), kTableRows);
-  Table->SetFont(kGridFont);
+  Table->SetFont(look::GridFont());
   Table->SetDefaultRowHeight(kRowHeight);
   Table->SetRowHeight(0, kHeadHeight);
   for (std::size_t c = 0; c < kTableColumns; ++c) {
@@ -256,7 +225,9 @@ void TEvaluationForm::CreateTablePage(QWidget& page) {
     Table->SetCell(col, 0, TwoLineHead(kSymbolColumns[c].Head));
   }
   Table->SetAccessibleName("Zeichen im Text und ihre Codes");
-  // No wider than its columns: the room beyond goes to the note.
+  // No wider than its columns: the room beyond goes to the note. Narrower,
+  // it scrolls sideways with a scroll bar of its own.
+  Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   int width = 2 * Table->frameWidth() + Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (const int column : kColumnWidths) width += column;
   Table->setMaximumWidth(width);
@@ -267,7 +238,9 @@ void TEvaluationForm::CreateTablePage(QWidget& page) {
   table_and_note_ = new QBoxLayout(QBoxLayout::TopToBottom);
   table_and_note_->setSpacing(12);
   table_and_note_->addWidget(Table, 1);
-  table_and_note_->addWidget(TableNote, 0, Qt::AlignLeft | Qt::AlignTop);
+  // Without an alignment of its own: the layout then gives the wrapped note
+  // the height it needs at its width.
+  table_and_note_->addWidget(TableNote, 0);
   rows.addLayout(table_and_note_, 0, 0, 1, 2);
   TableBox->installEventFilter(this);
 }
@@ -276,16 +249,14 @@ void TEvaluationForm::CreateChartPage(QWidget& page) {
   ChartScroll = new platform::TScrollBox(&page);
   FillWith<QVBoxLayout>(page)->addWidget(ChartScroll);
   QWidget& content = *ChartScroll->Content();
-  ChartTitle = NewText(content, Sans(14), true);
-  ChartTitle->SetCaption(kChartTitle);
   Chart = new platform::TBarChart(&content);
   Chart->SetFont(Sans(12));
-  Chart->SetColors(kNavy, kRed);
+  Chart->SetTitle(kChartTitle, Sans(14));
+  Chart->SetColors(look::BarColor(), look::HighlightColor());
   Chart->SetAccessibleName("Balkendiagramm der Anteile");
   Chart->setMinimumSize(400, 180);
   auto* column = new QVBoxLayout(&content);
   column->setContentsMargins(6, 6, 6, 6);
-  column->addWidget(ChartTitle);
   column->addWidget(Chart, 1);
 }
 
@@ -307,8 +278,11 @@ void TEvaluationForm::CreateTreesPage(QWidget& page) {
     auto* scroll = new platform::TScrollBox(TreesSplitter);
     auto* tree = new platform::TCodeTree(scroll->Content());
     tree->SetFont(Sans(14));
-    tree->SetColors({kNavy, kMaroon, QColor(0, 200, 0), kRed});
+    tree->SetColors({look::BarColor(), look::InnerSymbolColor(), look::FirstReadingColor(),
+                     look::HighlightColor()});
     tree->SetAccessibleName(row.name);
+    tree->setToolTip(platform::ToQString(kTreeAloneHint));
+    tree->OnActivate = [this, tree] { TreeActivate(tree); };
     FillWith<QVBoxLayout>(*scroll->Content())->addWidget(tree);
     TreesSplitter->Add(scroll, 1);
     this->*row.scroll = scroll;
@@ -364,6 +338,7 @@ void TEvaluationForm::Refresh() {
   OptimalTree->SetTree(texts_.OptimalTree.Picture);
   OptimalTree->SetAccessibleDescription(texts_.OptimalTree.Description);
   CopyButton->SetEnabled(texts_.HasFigures);
+  UpdateImageButton();
 }
 
 void TEvaluationForm::CopyButtonClick() {
@@ -374,18 +349,13 @@ void TEvaluationForm::CopyButtonClick() {
 void TEvaluationForm::ImageButtonClick() {
   switch (static_cast<EvaluationPage>(Pages->ActivePageIndex())) {
     case EvaluationPage::kChart:
-      // With its title above it, as the page shows it.
+      if (!texts_.HasFigures) return;
       platform::SetClipboardImage(platform::PictureImage(
-          kChartImage, kImagePixelRatio, [this](QPainter& painter, const QRect& area) {
-            painter.setFont(ChartTitle->font());
-            painter.setPen(ChartTitle->palette().color(QPalette::WindowText));
-            QRect title = area.adjusted(8, 8, -8, 0);
-            title = painter.boundingRect(title, Qt::TextWordWrap, ChartTitle->text());
-            painter.drawText(title, Qt::TextWordWrap, ChartTitle->text());
-            Chart->Paint(painter, area.adjusted(0, title.bottom() + 8, 0, 0));
-          }));
+          kChartImage, kImagePixelRatio,
+          [this](QPainter& painter, const QRect& area) { Chart->Paint(painter, area); }));
       return;
     case EvaluationPage::kTrees:
+      if (!texts_.HasFigures) return;
       platform::SetClipboardImage(platform::PictureImage(
           kTreesImage, kImagePixelRatio, [this](QPainter& painter, const QRect& area) {
             const int half = area.width() / 2;
@@ -401,13 +371,29 @@ void TEvaluationForm::ImageButtonClick() {
 
 void TEvaluationForm::PagesChange() { UpdateImageButton(); }
 
+void TEvaluationForm::TreeActivate(platform::TCodeTree* tree) {
+  platform::TScrollBox* own = tree == TableTree ? TableTreeScroll : OptimalTreeScroll;
+  platform::TScrollBox* other = tree == TableTree ? OptimalTreeScroll : TableTreeScroll;
+  const bool alone = other->isVisible();
+  other->setVisible(!alone);
+  tree->SetLeastLetters(alone ? kProjectorLetters : kScreenLetters);
+  own->ensureVisible(0, 0);
+  tree->setFocus(Qt::OtherFocusReason);
+}
+
 bool TEvaluationForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     const int room = static_cast<QResizeEvent*>(event)->size().width();
     if (watched == FiguresScroll->viewport()) {
-      Arrange(*figure_boxes_, room,
-              FiguresBox->minimumSizeHint().width() + ReadabilityBox->minimumSizeHint().width() +
-                  2 * figure_boxes_->spacing());
+      // Side by side only where both boxes have their values at full width.
+      const int full = kValueWidth - kNarrowestValue;
+      if (Arrange(*figure_boxes_, room,
+                  FiguresBox->minimumSizeHint().width() +
+                      ReadabilityBox->minimumSizeHint().width() + 2 * full +
+                      2 * figure_boxes_->spacing())) {
+        // The box sized its content for the old arrangement already.
+        FiguresScroll->Refit();
+      }
     } else if (watched == TableBox) {
       Arrange(*table_and_note_, room, Table->maximumWidth() + kNoteWidth + 40);
     }
@@ -417,7 +403,9 @@ bool TEvaluationForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TEvaluationForm::UpdateImageButton() {
   const auto page = static_cast<EvaluationPage>(Pages->ActivePageIndex());
-  ImageButton->SetEnabled(page == EvaluationPage::kChart || page == EvaluationPage::kTrees);
+  // Nothing to copy while there is nothing to evaluate.
+  ImageButton->SetEnabled(texts_.HasFigures &&
+                          (page == EvaluationPage::kChart || page == EvaluationPage::kTrees));
 }
 
 }  // namespace ui

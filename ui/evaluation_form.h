@@ -30,6 +30,7 @@
 #include "platform/controls/string_grid.h"
 #include "ui/coding_state.h"
 #include "ui/evaluation_texts.h"
+#include "ui/second_window_look.h"
 
 namespace ui {
 
@@ -40,7 +41,7 @@ enum class EvaluationPage { kFigures, kTable, kChart, kTrees };
 
 class TEvaluationForm : public platform::TForm {
  public:
-  explicit TEvaluationForm(const CodingState& state);
+  TEvaluationForm(const CodingState& state, const look::MainWindowPlace& main);
 
   // Evaluates the state's cleaned text and code string again and shows the result.
   void Refresh();
@@ -49,6 +50,9 @@ class TEvaluationForm : public platform::TForm {
   void CopyButtonClick();
   void ImageButtonClick();
   void PagesChange();
+  // Gives `tree` the whole page with larger letters, or both trees their
+  // halves again.
+  void TreeActivate(platform::TCodeTree* tree);
 
   // Controls, owned by their Qt parents.
   platform::TStaticText* Heading;
@@ -72,7 +76,6 @@ class TEvaluationForm : public platform::TForm {
   platform::TStaticText* TableNote;
   // Page "Anteile".
   platform::TScrollBox* ChartScroll;
-  platform::TStaticText* ChartTitle;
   platform::TBarChart* Chart;
   // Page "Codebäume": the two trees side by side.
   platform::TSplitter* TreesSplitter;

@@ -25,9 +25,13 @@ using platform::operator""_win1252;
 
 // How the optimal code for the text is built, as the table's note says it.
 inline constexpr std::string_view kHuffmanNote =
-    "Optimaler Code nach Huffman: Bei gleicher Anzahl wird zuerst der Teil mit dem\n"
-    "kleineren Tabellenrang zusammengefasst. Die Codes sind kanonisch: nach Länge,\n"
+    "Optimaler Code nach Huffman: Bei gleicher Anzahl wird zuerst der Teil mit dem "
+    "kleineren Tabellenrang zusammengefasst. Die Codes sind kanonisch: nach Länge, "
     "dann nach Tabellenrang. Ein Zeichen, das nicht vorkommt, bekommt keinen Code."_win1252;
+
+// How the reader gives one tree the whole page, and both trees it again.
+inline constexpr std::string_view kTreeAloneHint =
+    "Doppelklick oder Leertaste: dieser Baum allein und größer, noch einmal: beide Bäume"_win1252;
 
 // The chart's title; its second colour marks where the text departs from
 // the table's order.

@@ -11,12 +11,12 @@
 #include "platform/text/win1252.h"
 #include "platform/text/win1252_literal.h"
 #include "ui/help_pages.h"
+#include "ui/second_window_look.h"
 
 namespace ui {
 namespace {
 
 using platform::operator""_win1252;
-using platform::TFont;
 
 // Beside the main window's code table on a 1366 x 768 screen, leaving the
 // main window's caption in view.
@@ -27,9 +27,6 @@ constexpr int kClientHeight = 680;
 constexpr int kMinimumWidth = 600;
 constexpr int kMinimumHeight = 400;
 constexpr int kListWidth = 300;
-
-// Larger than the main window's letters, for a projector.
-TFont Sans(int pixels) { return {"MS Sans Serif", pixels, false, false, {}}; }
 
 // The pages' own look: headings, tables and the keys named in the text.
 constexpr char16_t kPageStyle[] =
@@ -44,7 +41,7 @@ constexpr char16_t kPageStyle[] =
 THelpForm::THelpForm() {
   SetCaption(kHelpCaption);
   SetPlacement(kLeft, kTop, kClientWidth, kClientHeight);
-  SetFont(Sans(15));
+  SetFont(look::Sans(15));
   setMinimumSize(kMinimumWidth, kMinimumHeight);
 
   auto* layout = new QVBoxLayout(this);

@@ -25,6 +25,9 @@ void Place(Control& control, const layout::Bounds& bounds) {
   control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
+// Where the second windows find their place beside this window.
+constexpr look::MainWindowPlace kPlace{layout::kForm.left, layout::ButtonsRight()};
+
 QWidget* ContainerIn(TForm1& form, layout::Container container) {
   switch (container) {
     case layout::Container::kPanel1: return form.Panel1;
@@ -132,7 +135,7 @@ void TForm1::CreateEvaluationAccess() {
   // Nothing to evaluate before "Codesatz generieren" wrote a code string.
   evaluation_window_ = second_windows_->Add<TEvaluationForm>(
       [this] { return !state_.CodeString.empty(); },
-      [this] { return std::make_unique<TEvaluationForm>(state_); });
+      [this] { return std::make_unique<TEvaluationForm>(state_, kPlace); });
   OpenWith(evaluation_window_, QKeySequence(Qt::CTRL | Qt::Key_I), {Auswertung1});
 }
 
@@ -143,9 +146,9 @@ void TForm1::CreateStepsAccess() {
   Memo1->OnContextPopup = [this] { MemoContextPopup(); };
   Memo2->OnContextPopup = [this] { MemoContextPopup(); };
   // Nothing to replay before "Eingabetext bereigen" has run.
-  steps_window_ =
-      second_windows_->Add<TStepsForm>([this] { return workflow_->Steps().CleanRan; },
-                                       [this] { return std::make_unique<TStepsForm>(*workflow_); });
+  steps_window_ = second_windows_->Add<TStepsForm>(
+      [this] { return workflow_->Steps().CleanRan; },
+      [this] { return std::make_unique<TStepsForm>(*workflow_, kPlace); });
   OpenWith(steps_window_, QKeySequence(Qt::Key_F7), {Schritte1, Schritte2, Schritte3});
 }
 

@@ -16,6 +16,7 @@
 #include "platform/pictures/bit_btn_kind.h"
 #include "platform/text/win1252_literal.h"
 #include "ui/button_captions.h"
+#include "ui/colours.h"
 #include "ui/main_form.h"
 
 namespace ui::layout {
@@ -31,18 +32,14 @@ struct Bounds {
   int height;
 };
 
-struct Rgb {
-  int red;
-  int green;
-  int blue;
-};
-
-inline constexpr Rgb kMaroon{128, 0, 0};
-inline constexpr Rgb kGreen{0, 128, 0};
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kNavy{0, 0, 128};
-inline constexpr Rgb kYellow{255, 255, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
+using ui::kGreen;
+using ui::kMaroon;
+using ui::kNavy;
+using ui::kRed;
+using ui::kWhite;
+using ui::kYellow;
+using ui::Rgb;
+using ui::ToQColor;
 
 // A font as the form names it; without a family, the window's own font.
 struct FontSpec {
@@ -54,14 +51,13 @@ struct FontSpec {
 };
 
 constexpr FontSpec TimesBoldItalic(int pixels, std::optional<Rgb> colour = std::nullopt) {
-  return {"Times New Roman", pixels, true, true, colour};
+  return {platform::kTimesNewRoman, pixels, true, true, colour};
 }
 constexpr FontSpec CourierBold(int pixels, std::optional<Rgb> colour = std::nullopt) {
-  return {"Courier New", pixels, true, false, colour};
+  return {platform::kCourierNew, pixels, true, false, colour};
 }
 inline constexpr FontSpec kWindowFont{};
 
-inline QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 inline platform::TFont ToTFont(const FontSpec& font) {
   if (font.family.empty()) return platform::WindowFont();
   return {std::string(font.family), font.pixels, font.bold, font.italic,
@@ -207,5 +203,26 @@ inline constexpr Bounds kStatusBar1{0, 599, 1126, 19};
 inline constexpr int kStatusPanelWidths[] = {150, 50, 150, 50, 50, 50, 50};
 inline constexpr std::string_view kStatusPanelTexts[] = {
     "Zeichenzahl bereinigt", "", "Anzahl der Ausgabe-Bits:", "", "", "", ""};
+
+// The left edge of a container, from the form's client area's left.
+constexpr int ContainerLeft(Container container) {
+  switch (container) {
+    case Container::kPanel1: return kPanel1.left;
+    case Container::kGroupBox1: return kPanel1.left + kGroupBoxes[0].bounds.left;
+    case Container::kGroupBox2: return kPanel1.left + kGroupBoxes[1].bounds.left;
+    case Container::kGroupBox3: return kPanel1.left + kGroupBoxes[2].bounds.left;
+  }
+  return 0;
+}
+
+// The right edge of the buttons, from the form's client area's left.
+constexpr int ButtonsRight() {
+  int right = 0;
+  for (const ButtonRow& button : kButtons) {
+    const int end = ContainerLeft(button.container) + button.bounds.left + button.bounds.width;
+    right = right > end ? right : end;
+  }
+  return right;
+}
 
 }  // namespace ui::layout

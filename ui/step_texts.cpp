@@ -41,7 +41,7 @@ std::string Change(char c, coding::CleanRule rule, std::string_view inserted) {
 std::string CharacterName(char c) {
   const auto byte = static_cast<unsigned char>(c);
   switch (byte) {
-    case ' ': return "Leerzeichen";
+    case ' ': return "SPACE";  // as the code table and the trees name it
     case '\r': return "CR";
     case '\n': return "LF";
     case '\t': return "Tabulator";

@@ -20,7 +20,7 @@ namespace ui {
 using platform::operator""_win1252;
 
 // The character as it reads in a step's description: itself when it shows,
-// otherwise its name ("Leerzeichen", "CR", "LF", "Tabulator", ...).
+// otherwise its name ("SPACE", "CR", "LF", "Tabulator", ...).
 std::string CharacterName(char c);
 
 // The rule in German words ("Großbuchstabe", "Ziffer ausgeschrieben",
@@ -32,7 +32,7 @@ struct CleanStepTexts {
   std::string Number;    // "17 von 1912"
   std::string Position;  // 1-based, as the program counts
   std::string Before;    // what stood there ("ä", "( 5", "CR")
-  std::string After;     // what it became ("AE", "Leerzeichen", "(nichts)")
+  std::string After;     // what it became ("AE", "SPACE", "(nichts)")
   std::string Rule;      // "Umlaut oder ß"; two rules joined by ", "
   std::string Spoken;    // "Schritt 17 von 1912: Position 34, ä wird AE"
 };
@@ -44,7 +44,7 @@ CleanStepTexts FormatCleanStep(const coding::RecordedCleanStep* step, std::uint3
 // What a coding step shows in its fields.
 struct EncodeStepTexts {
   std::string Number;  // "5 von 1819"
-  std::string Symbol;  // "E", "Leerzeichen"
+  std::string Symbol;  // "E", "SPACE"
   std::string Code;    // "001"
   std::string Bits;    // the bits so far
   std::string Spoken;  // "Schritt 5 von 1819: E wird 001, 14 Bit bisher"

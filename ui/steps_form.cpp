@@ -21,32 +21,10 @@ namespace {
 using platform::operator""_win1252;
 using platform::TFont;
 
-// Right of the main window's buttons on a 1366 x 768 screen, from its top
-// edge down; the main window's buttons end about 700 pixels from the left.
-constexpr int kLeft = 712;
-constexpr int kTop = 0;
-constexpr int kClientWidth = 640;
-constexpr int kClientHeight = 680;
 constexpr int kMinimumWidth = 440;
 constexpr int kMinimumHeight = 400;
 
-// Larger than the main window's letters, for a projector.
-TFont Sans(int pixels, bool bold = false) { return {"MS Sans Serif", pixels, bold, false, {}}; }
-
-// The main window's memos: the input yellow on navy, the code white on green.
-const QColor kNavy(0, 0, 128);
-const QColor kGreen(0, 128, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kWhite(255, 255, 255);
-const TFont kTextFont{"Courier New", 20, true, false, kYellow};
-const TFont kCodeFont{"Courier New", 20, true, false, kWhite};
-// The marks: a change in the memo's own text colour, its letters in the
-// background colour; a step that keeps its character in grey; a removal as
-// a bar in red.
-const QColor kChangedMark = kYellow;
-const QColor kUnchangedMark(192, 192, 192);
-const QColor kRemovedMark(255, 64, 64);
-const QColor kCodeMark = kWhite;
+using look::Sans;
 
 constexpr int kStartSpeed = 3;  // 10 steps per second
 // Playing moves at most this often, several steps at a time when faster.
@@ -101,11 +79,13 @@ platform::TStaticText* Label(std::string_view caption, const TFont& font) {
 
 }  // namespace
 
-TStepsForm::TStepsForm(const Workflow& workflow) : steps_(workflow.Steps()) {
+TStepsForm::TStepsForm(const Workflow& workflow, const look::MainWindowPlace& main)
+    : steps_(workflow.Steps()) {
   connect(&workflow, &Workflow::CleanRecorded, this, [this] { new_clean_ = true; });
   connect(&workflow, &Workflow::EncodeRecorded, this, [this] { new_encode_ = true; });
   SetCaption(kStepsCaption);
-  SetPlacement(kLeft, kTop, kClientWidth, kClientHeight);
+  const QRect area = look::SecondWindowArea(look::SecondWindow::kSteps, main);
+  SetPlacement(area.left(), area.top(), area.width(), area.height());
   SetFont(Sans(14));
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   auto* layout = new QVBoxLayout(this);
@@ -117,12 +97,16 @@ TStepsForm::TStepsForm(const Workflow& workflow) : steps_(workflow.Steps()) {
   layout->addWidget(TrackBar1);
   layout->addLayout(CreateControlRow());
 
-  std::vector<QWidget*> order = {TrackBar1, PlayButton, SpeedBox, Pages, CleanView};
+  // Top to bottom, left to right: each page's text and fields, the slider,
+  // the row of buttons, then round to the tabs. The slider has the focus
+  // when the window opens.
+  std::vector<QWidget*> order = {CleanView};
   order.insert(order.end(), CleanValues.begin(), CleanValues.end());
   order.insert(order.end(), {CleanedView, CodeView});
   order.insert(order.end(), EncodeValues.begin(), EncodeValues.end());
-  order.push_back(CloseButton);
+  order.insert(order.end(), {TrackBar1, PlayButton, SpeedBox, CloseButton, Pages});
   SetTabOrder(order);
+  SetActiveControl(TrackBar1);
   AddShortCut(QKeySequence(Qt::Key_Escape), [this] { close(); });
   new_clean_ = new_encode_ = true;
   ShowRecords();
@@ -145,7 +129,7 @@ void TStepsForm::CreateCleanPage(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
   CleanStatus = Label("", Sans(14));
   layout->addWidget(CleanStatus);
-  CleanView = TextView(kTextFont, kNavy, "Text nach dem Schritt");
+  CleanView = TextView(look::TextFont(), look::TextBackground(), "Text nach dem Schritt");
   layout->addWidget(CleanView, 1);
   layout->addLayout(FieldGrid(kCleanFieldLabels, CleanValues));
 }
@@ -155,10 +139,10 @@ void TStepsForm::CreateEncodePage(QWidget* page) {
   EncodeStatus = Label("", Sans(14));
   layout->addWidget(EncodeStatus);
   layout->addWidget(Label("Bereinigter Text:", Sans(14, true)));
-  CleanedView = TextView(kTextFont, kNavy, "Bereinigter Text");
+  CleanedView = TextView(look::TextFont(), look::TextBackground(), "Bereinigter Text");
   layout->addWidget(CleanedView, 1);
   layout->addWidget(Label("Codesatz bis hier:", Sans(14, true)));
-  CodeView = TextView(kCodeFont, kGreen, "Codesatz bis hier");
+  CodeView = TextView(look::CodeFont(), look::CodeBackground(), "Codesatz bis hier");
   layout->addWidget(CodeView, 1);
   layout->addLayout(FieldGrid(kEncodeFieldLabels, EncodeValues));
 }
@@ -227,8 +211,12 @@ std::uint32_t TStepsForm::StepCount(Page page) const {
 
 void TStepsForm::ShowPage() {
   const auto index = static_cast<std::size_t>(ShownPage());
+  const std::uint32_t count = StepCount(ShownPage());
+  // Nothing to step through or play before the page's command has run.
+  TrackBar1->SetEnabled(count > 0);
+  PlayButton->SetEnabled(count > 0);
   placing_ = true;
-  TrackBar1->SetRange(0, static_cast<int>(StepCount(ShownPage())));
+  TrackBar1->SetRange(0, static_cast<int>(count));
   TrackBar1->SetPosition(positions_[index]);
   placing_ = false;
   positions_[index] = TrackBar1->Position();
@@ -246,6 +234,12 @@ void TStepsForm::TrackBar1Change() {
 
 void TStepsForm::PagesChange() {
   StopPlaying();
+  // A status that changed while its page was hidden may now need another
+  // line: the page lays itself out anew before it shows.
+  if (QLayout* layout = Pages->currentWidget()->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
   ShowPage();
 }
 
@@ -271,10 +265,11 @@ std::string TStepsForm::ShowCleanStep(std::uint32_t number) {
   if (!step) {
     CleanView->ClearMark();
   } else if (step->Inserted.empty()) {
-    CleanView->SetMark(step->Offset, 0, kRemovedMark);
+    CleanView->SetMark(step->Offset, 0, look::RemovedMark());
   } else {
     const bool kept = step->First == coding::CleanRule::kUnchanged;
-    CleanView->SetMark(step->Offset, step->Inserted.size(), kept ? kUnchangedMark : kChangedMark);
+    CleanView->SetMark(step->Offset, step->Inserted.size(),
+                       kept ? look::UnchangedMark() : look::ChangedMark());
   }
   const CleanStepTexts texts = FormatCleanStep(step ? &*step : nullptr, record.StepCount());
   const std::string* values[] = {&texts.Number, &texts.Position, &texts.Before, &texts.After,
@@ -296,8 +291,8 @@ std::string TStepsForm::ShowEncodeStep(std::uint32_t number) {
   std::optional<coding::RecordedEncodeStep> step;
   if (number > 0) step = record.StepAt(number);
   if (step) {
-    CleanedView->SetMark(number - 1, 1, kChangedMark);
-    CodeView->SetMark(step->CodeStart, step->Code.size(), kCodeMark);
+    CleanedView->SetMark(number - 1, 1, look::ChangedMark());
+    CodeView->SetMark(step->CodeStart, step->Code.size(), look::CodeMark());
   } else {
     CleanedView->ClearMark();
     CodeView->ClearMark();

@@ -30,6 +30,7 @@
 #include "platform/controls/text_view.h"
 #include "platform/controls/timer.h"
 #include "platform/controls/track_bar.h"
+#include "ui/second_window_look.h"
 #include "ui/step_records.h"
 #include "ui/workflow.h"
 
@@ -52,8 +53,9 @@ class TStepsForm : public platform::TForm {
  public:
   enum class Page { kClean = 0, kEncode = 1 };
 
-  // Shows the steps `workflow` records; `workflow` must outlive the window.
-  explicit TStepsForm(const Workflow& workflow);
+  // Shows the steps `workflow` records, placed beside the main window at
+  // `main`; `workflow` must outlive the window.
+  TStepsForm(const Workflow& workflow, const look::MainWindowPlace& main);
 
   // Shows a record that the workflow has made since the last call, on its
   // page, at its last step (the text the main window shows); without a new

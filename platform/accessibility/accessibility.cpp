@@ -5,11 +5,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTabBar>
 
+#include "platform/accessibility/page_tabs_accessible.h"
 #include "platform/accessibility/string_grid_accessible.h"
+#include "platform/accessibility/text_view_accessible.h"
 #include "platform/controls/announcement.h"
 #include "platform/controls/form.h"
+#include "platform/controls/page_control.h"
 #include "platform/controls/string_grid.h"
+#include "platform/controls/text_view.h"
 
 namespace platform {
 namespace {
@@ -22,6 +27,11 @@ QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }
   if (auto* grid = dynamic_cast<TStringGrid*>(object)) return new StringGridAccessible(grid);
+  if (auto* view = dynamic_cast<TTextView*>(object)) return new TextViewAccessible(view);
+  if (auto* tabs = qobject_cast<QTabBar*>(object);
+      tabs != nullptr && dynamic_cast<TPageControl*>(tabs->parentWidget()) != nullptr) {
+    return new PageTabsAccessible(tabs);
+  }
   if (auto* announcement = qobject_cast<Announcement*>(object)) {
     return new QAccessibleWidget(announcement, QAccessible::Notification);
   }

@@ -12,6 +12,12 @@ namespace platform {
 
 TBarChart::TBarChart(QWidget* parent) : TControl(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+void TBarChart::SetTitle(std::string_view title, const TFont& font) {
+  chart_.Title.assign(title);
+  chart_.TitleFont = ToQFont(font);
+  update();
+}
+
 void TBarChart::SetBars(std::vector<TChartBar> bars) {
   chart_.Bars = std::move(bars);
   update();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // TBarChart: the control that shows a bar chart (pictures/bar_chart_picture.h)
-// filling its area, on the control's base colour in its font. The program
+// with its title filling its area, on the control's base colour in its font. The program
 // gives every text, and describes the chart to screen readers through the
 // accessible description.
 #pragma once
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/controls/control.h"
+#include "platform/controls/font.h"
 #include "platform/pictures/bar_chart_picture.h"
 
 class QPainter;
@@ -24,6 +25,8 @@ class TBarChart : public TControl<QWidget> {
  public:
   explicit TBarChart(QWidget* parent);
 
+  // The title above the chart, in its own font.
+  void SetTitle(std::string_view title, const TFont& font);
   void SetBars(std::vector<TChartBar> bars);
   // The value at the top of the plot, and the grid lines with their texts.
   void SetScale(double maximum, std::vector<TChartTick> ticks);

@@ -3,16 +3,20 @@
 
 #include "platform/controls/code_tree.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <utility>
 
+#include "platform/pictures/code_tree_layout.h"
 #include "platform/text/win1252.h"
 
 namespace platform {
 
-TCodeTree::TCodeTree(QWidget* parent) : TControl(parent) {
+TCodeTree::TCodeTree(QWidget* parent)
+    : TControl(parent), least_letters_(tree_layout::kReadableFont) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   policy.setHeightForWidth(true);
@@ -40,12 +44,20 @@ void TCodeTree::Paint(QPainter& painter, const QRect& area) const {
                 palette().color(QPalette::Base), colors_, picture_);
 }
 
-QSize TCodeTree::minimumSizeHint() const { return MinimumCodeTreeSize(picture_, font()); }
+void TCodeTree::SetLeastLetters(int pixels) {
+  least_letters_ = pixels;
+  updateGeometry();
+  update();
+}
+
+QSize TCodeTree::minimumSizeHint() const {
+  return MinimumCodeTreeSize(picture_, font(), 0, least_letters_);
+}
 
 QSize TCodeTree::sizeHint() const { return minimumSizeHint(); }
 
 int TCodeTree::heightForWidth(int width) const {
-  return MinimumCodeTreeSize(picture_, font(), width).height();
+  return MinimumCodeTreeSize(picture_, font(), width, least_letters_).height();
 }
 
 void TCodeTree::paintEvent(QPaintEvent*) {
@@ -68,6 +80,22 @@ void TCodeTree::focusInEvent(QFocusEvent* event) {
 void TCodeTree::focusOutEvent(QFocusEvent* event) {
   TControl::focusOutEvent(event);
   update();
+}
+
+void TCodeTree::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnActivate && event->button() == Qt::LeftButton) {
+    OnActivate();
+    return;
+  }
+  TControl::mouseDoubleClickEvent(event);
+}
+
+void TCodeTree::keyPressEvent(QKeyEvent* event) {
+  if (OnActivate && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    OnActivate();
+    return;
+  }
+  TControl::keyPressEvent(event);
 }
 
 }  // namespace platform

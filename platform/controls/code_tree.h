@@ -7,11 +7,13 @@
 // reached below that); given less, it scales the tree down. It takes the
 // focus, so that a screen reader reads it and the arrow keys scroll the box
 // around it. The program gives every text, and describes the tree to screen
-// readers through the accessible description.
+// readers through the accessible description. A double click or Space runs
+// OnActivate (the evaluation window gives the tree the whole page).
 #pragma once
 
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 #include "platform/controls/control.h"
@@ -29,6 +31,10 @@ class TCodeTree : public TControl<QWidget> {
   void SetTree(CodeTreePicture picture);
   void SetColors(const CodeTreeColors& colors);
   void SetAccessibleDescription(std::string_view description);
+  // The letters below which the tree no longer shrinks but scrolls in the
+  // box around it; 10 pixels unless set.
+  void SetLeastLetters(int pixels);
+  int LeastLetters() const { return least_letters_; }
   // Paints the tree into `area`, as the control shows it, for a copy.
   void Paint(QPainter& painter, const QRect& area) const;
 
@@ -41,10 +47,16 @@ class TCodeTree : public TControl<QWidget> {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ public:
+  std::function<void()> OnActivate;
 
  private:
   CodeTreePicture picture_;
   CodeTreeColors colors_;
+  int least_letters_;
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-TFont WindowFont() { return TFont{"MS Sans Serif", 11, false, false, QColor()}; }
+TFont WindowFont() { return TFont{std::string(kMsSansSerif), 11, false, false, QColor()}; }
 
 QFont ToQFont(const TFont& font) {
   QFont result(ToQString(font.Name));

@@ -8,8 +8,14 @@
 #include <QColor>
 #include <QFont>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// The three faces the windows name; SubstituteWindowFonts makes them find a font.
+inline constexpr std::string_view kMsSansSerif = "MS Sans Serif";
+inline constexpr std::string_view kCourierNew = "Courier New";
+inline constexpr std::string_view kTimesNewRoman = "Times New Roman";
 
 struct TFont {
   std::string Name;      // family as the form names it ("Courier New", ...)

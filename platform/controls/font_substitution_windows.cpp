@@ -16,15 +16,15 @@ namespace platform {
 namespace {
 
 struct Face {
-  const char* name;      // as the window names it
-  const char* stand_in;  // the Liberation family with the same metrics
-  const char* file;      // its files: <file>-<style>.ttf
+  std::string_view name;  // as the window names it
+  const char* stand_in;   // the Liberation family with the same metrics
+  const char* file;       // its files: <file>-<style>.ttf
 };
 
 constexpr Face kFaces[] = {
-    {"MS Sans Serif", "Liberation Sans", "LiberationSans"},
-    {"Courier New", "Liberation Mono", "LiberationMono"},
-    {"Times New Roman", "Liberation Serif", "LiberationSerif"},
+    {kMsSansSerif, "Liberation Sans", "LiberationSans"},
+    {kCourierNew, "Liberation Mono", "LiberationMono"},
+    {kTimesNewRoman, "Liberation Serif", "LiberationSerif"},
 };
 
 void AddBundledFamily(const char* file) {
@@ -39,9 +39,10 @@ void AddBundledFamily(const char* file) {
 
 void SubstituteWindowFonts() {
   for (const Face& face : kFaces) {
-    if (QFontDatabase::hasFamily(QLatin1String(face.name))) continue;
+    const QLatin1String name(face.name.data(), static_cast<qsizetype>(face.name.size()));
+    if (QFontDatabase::hasFamily(name)) continue;
     if (!QFontDatabase::hasFamily(QLatin1String(face.stand_in))) AddBundledFamily(face.file);
-    QFont::insertSubstitution(QLatin1String(face.name), QLatin1String(face.stand_in));
+    QFont::insertSubstitution(name, QLatin1String(face.stand_in));
   }
 }
 

@@ -76,7 +76,9 @@ void TForm::SetTabOrder(const std::vector<QWidget*>& order) {
 }
 
 void TForm::FocusFirstControl() {
-  for (QWidget* widget : tab_order_) {
+  std::vector<QWidget*> candidates = tab_order_;
+  if (active_control_ != nullptr) candidates.insert(candidates.begin(), active_control_);
+  for (QWidget* widget : candidates) {
     if (widget->isEnabled() && widget->isVisibleTo(this) &&
         (widget->focusPolicy() & Qt::TabFocus)) {
       widget->setFocus(Qt::TabFocusReason);

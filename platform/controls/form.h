@@ -49,7 +49,11 @@ class TForm : public TControl<QWidget> {
   void SetStatusBar(TStatusBar& status_bar);
   // Tab order: the given widgets, in this order, then the first again.
   void SetTabOrder(const std::vector<QWidget*>& order);
-  // Gives the focus to the first enabled, visible control in the tab order.
+  // The control that takes the focus when the window opens, wherever it
+  // stands in the tab order (the form file's ActiveControl).
+  void SetActiveControl(QWidget* control) { active_control_ = control; }
+  // Gives the focus to the active control where it is enabled and visible,
+  // otherwise to the first enabled, visible control in the tab order.
   void FocusFirstControl();
   // Runs `handler` when `keys` are pressed while the window is active, with
   // the focus anywhere in it (a memo too); a failure is shown in the error box.
@@ -71,6 +75,7 @@ class TForm : public TControl<QWidget> {
 
   std::vector<TBitBtn*> buttons_;
   std::vector<QWidget*> tab_order_;
+  QWidget* active_control_ = nullptr;
   TStatusBar* status_bar_ = nullptr;
   // The control that had the focus when a command disabled it and the form
   // took the focus; Tab goes on from its place.

@@ -4,6 +4,7 @@
 #include "platform/controls/scroll_box.h"
 
 #include <QApplication>
+#include <QLayout>
 
 namespace platform {
 namespace {
@@ -31,6 +32,12 @@ TScrollBox::TScrollBox(QWidget* parent) : TControl(parent) {
     ensureVisible(area.right(), area.bottom(), kMargin, kMargin);
     ensureVisible(area.left(), area.top(), kMargin, kMargin);
   });
+}
+
+void TScrollBox::Refit() {
+  if (QLayout* layout = widget()->layout()) layout->activate();
+  // Sizes the content anew from its layout's smallest size and the room.
+  setWidgetResizable(true);
 }
 
 }  // namespace platform

@@ -20,6 +20,10 @@ class TScrollBox : public TControl<QScrollArea> {
   // The widget that holds the controls; give it a layout, whose smallest
   // size is the room below which the box scrolls.
   QWidget* Content() const { return widget(); }
+  // Fits the content to the room again at once, after a change of its
+  // layout made while the box was being resized (a layout that turns from
+  // side by side to one above the other as the room narrows).
+  void Refit();
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -134,6 +135,32 @@ int TTextView::DocumentPosition(std::size_t offset) const {
   const std::size_t within = std::min(offset - std::min(offset, line.Start), line.Length);
   return document()->findBlockByNumber(static_cast<int>(index)).position() +
          static_cast<int>(within);
+}
+
+std::size_t TTextView::TextOffset(int position) const {
+  if (lines_.empty()) return 0;
+  const QTextBlock block = document()->findBlock(position);
+  const auto index = static_cast<std::size_t>(std::max(0, block.blockNumber()));
+  if (index >= lines_.size()) return text_.size();
+  const ViewLine& line = lines_[index];
+  const auto within = static_cast<std::size_t>(std::max(0, position - block.position()));
+  return std::min(line.Start + std::min(within, line.Length), text_.size());
+}
+
+QString TTextView::TextBetween(std::size_t start, std::size_t end) const {
+  start = std::min(start, text_.size());
+  end = std::clamp(end, start, text_.size());
+  return ToQString(std::string_view(text_).substr(start, end - start));
+}
+
+// The characters between the selection's ends in the text, with the text's
+// own line breaks and none of the view's.
+QMimeData* TTextView::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  auto* copy = new QMimeData;
+  copy->setText(
+      TextBetween(TextOffset(cursor.selectionStart()), TextOffset(cursor.selectionEnd())));
+  return copy;
 }
 
 void TTextView::ShowMark() {

@@ -12,7 +12,8 @@
 // and not the whole text; for that its font must have equally wide
 // characters (Courier New). A character with no width of its own shows as
 // a sign of one character: a tab as », another control character as ·, a
-// soft hyphen as -.
+// soft hyphen as -. A copy and a screen reader get the text itself, without
+// the view's line breaks and with every character as it is.
 #pragma once
 
 #include <QColor>
@@ -46,7 +47,14 @@ class TTextView : public TControl<QPlainTextEdit>, public Deferred {
 
   void Sync() override;
 
+  // Between the text's character offsets and the document's positions.
+  int DocumentPosition(std::size_t offset) const;
+  std::size_t TextOffset(int position) const;
+  // The text's characters [start, end) as Qt text.
+  QString TextBetween(std::size_t start, std::size_t end) const;
+
  protected:
+  QMimeData* createMimeDataFromSelection() const override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -61,8 +69,6 @@ class TTextView : public TControl<QPlainTextEdit>, public Deferred {
 
   // Characters per line at the view's present width and font.
   std::size_t Columns() const;
-  // The document position of the text's character `offset`.
-  int DocumentPosition(std::size_t offset) const;
   // Brings the document to `shown`, replacing only what differs.
   void ShowDocumentText(const QString& shown);
   void ShowMark();

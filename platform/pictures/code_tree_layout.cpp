@@ -69,12 +69,20 @@ Shape ShapeOf(const CodeTreePicture& picture) {
   return shape;
 }
 
+int OwnPixels(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize()
+                              : static_cast<int>(std::lround(QFontMetricsF(font).height()));
+}
+
 Fonts FontsAt(const QFont& base, int pixels) {
-  Fonts fonts{base, base, base};
+  Fonts fonts{base, base, base, base};
   fonts.text.setPixelSize(pixels);
   fonts.label.setPixelSize(pixels);
   fonts.label.setBold(true);
-  fonts.bit.setPixelSize(std::max(kSmallestFont - 1, static_cast<int>(pixels * kBitShare)));
+  fonts.bit.setPixelSize(
+      std::max(kSmallestFont, static_cast<int>(std::lround(pixels * kBitShare))));
+  fonts.title.setPixelSize(OwnPixels(base));
+  fonts.title.setBold(true);
   return fonts;
 }
 
@@ -132,31 +140,35 @@ class Placer {
     }
   }
 
-  // With `natural` the tree takes its smallest size at the top left of
-  // `area`, as wide as the area or wider, with the height that needs;
-  // otherwise it fills `area`.
-  Placement Place(const QRectF& area, bool natural) {
+  // The tree at its smallest size at the origin, `width` wide or as wide as
+  // it needs, with the height that needs.
+  Placement PlaceNatural(double width) {
     Placement& p = placement_;
-    QRectF target = area;
-    if (natural) {
-      PlaceRows(0, min_pitch_);
-      PlaceColumns();
-      const double tree_width = shape_.leaves == 0 ? 0 : Reach();
-      const double width =
-          std::max({tree_width + 2 * kMargin, 12.0 * line_ + 2 * kMargin, area.width()});
-      MeasureBlocks(width - 2 * kMargin);
-      p.natural = QSizeF(width, 2 * kMargin + title_height_ + legend_height_ +
-                                    (shape_.leaves == 0 ? 0 : rows_ * min_pitch_));
-      target.setSize(p.natural);
-    } else {
-      // Rows that cannot fit whatever the texts need: no need to measure them.
-      if (rows_ * min_pitch_ > area.height() - 2 * kMargin) return p;
-      MeasureBlocks(target.width() - 2 * kMargin);
-    }
+    PlaceRows(0, min_pitch_);
+    PlaceColumns();
+    const double tree_width = shape_.leaves == 0 ? 0 : Reach();
+    const double natural_width =
+        std::max({tree_width + 2 * kMargin, 12.0 * line_ + 2 * kMargin, width});
+    MeasureBlocks(natural_width - 2 * kMargin);
+    p.natural = QSizeF(natural_width, 2 * kMargin + title_height_ + legend_height_ +
+                                          (shape_.leaves == 0 ? 0 : rows_ * min_pitch_));
+    const QRectF target(QPointF(0, 0), p.natural);
     if (shape_.leaves > 0 && !Spread(target)) return p;
-    PlaceBlocks(target);
-    if (shape_.leaves > 0) PlaceParts();
-    p.fits = NothingCovered(area, natural);
+    PlaceAll(target);
+    p.fits = NothingCovered(target, false);
+    return p;
+  }
+
+  // The tree filling `area`; it fits where nothing covers anything else
+  // and everything stays inside the area.
+  Placement PlaceIn(const QRectF& area) {
+    Placement& p = placement_;
+    // Rows that cannot fit whatever the texts need: no need to measure them.
+    if (rows_ * min_pitch_ > area.height() - 2 * kMargin) return p;
+    MeasureBlocks(area.width() - 2 * kMargin);
+    if (shape_.leaves > 0 && !Spread(area)) return p;
+    PlaceAll(area);
+    p.fits = NothingCovered(area, true);
     return p;
   }
 
@@ -177,7 +189,7 @@ class Placer {
   }
 
   void MeasureBlocks(double width) {
-    title_height_ = title_.isEmpty() ? 0 : TextHeight(fonts_.label, width, title_) + kGap;
+    title_height_ = title_.isEmpty() ? 0 : TextHeight(fonts_.title, width, title_) + kGap;
     legend_height_ = picture_.Legend.empty() ? 0 : kGap;
     for (const TTreeLegendLine& legend : picture_.Legend) {
       legend_height_ += LegendLineHeight(width, legend) + 1;
@@ -246,6 +258,11 @@ class Placer {
     return true;
   }
 
+  void PlaceAll(const QRectF& target) {
+    PlaceBlocks(target);
+    if (shape_.leaves > 0) PlaceParts();
+  }
+
   void PlaceBlocks(const QRectF& target) {
     Placement& p = placement_;
     const double width = target.width() - 2 * kMargin;
@@ -302,9 +319,9 @@ class Placer {
     }
   }
 
-  // Nothing covers anything else, nor the title or the legend, nor (unless
-  // `natural`) leaves the area.
-  bool NothingCovered(const QRectF& area, bool natural) const {
+  // Nothing covers anything else, nor the title or the legend, nor (where
+  // it must stay inside) leaves the area.
+  bool NothingCovered(const QRectF& area, bool must_stay_inside) const {
     const Placement& p = placement_;
     std::vector<QRectF> parts;
     for (const auto* list : {&p.boxes, &p.counts, &p.bits}) {
@@ -317,7 +334,7 @@ class Placer {
     blocks.push_back(p.title);
     const QRectF inside = area.adjusted(-0.01, -0.01, 0.01, 0.01);
     for (std::size_t a = 0; a < parts.size(); ++a) {
-      if (!natural && !inside.contains(parts[a])) return false;
+      if (must_stay_inside && !inside.contains(parts[a])) return false;
       for (std::size_t b = a + 1; b < parts.size(); ++b) {
         if (Overlap(parts[a], parts[b])) return false;
       }
@@ -357,19 +374,13 @@ Placement NaturalOf(const Shape& shape, const CodeTreePicture& picture, const QF
                     int pixels, double width) {
   Placement p;
   for (double row_space = kRowSpace; row_space <= kRowSpace + 2 * pixels; row_space += 1) {
-    p = Placer(shape, picture, font, pixels, row_space)
-            .Place(QRectF(0, 0, std::max(width, 1.0), 1), true);
+    p = Placer(shape, picture, font, pixels, row_space).PlaceNatural(std::max(width, 1.0));
     if (p.fits) break;
   }
   return p;
 }
 
-int LargestPixels(const QFont& font) {
-  const int own = font.pixelSize() > 0
-                      ? font.pixelSize()
-                      : static_cast<int>(std::lround(QFontMetricsF(font).height()));
-  return std::max(kSmallestFont, own * 3 / 2);
-}
+int LargestPixels(const QFont& font) { return std::max(kSmallestFont, OwnPixels(font) * 3 / 2); }
 
 }  // namespace
 
@@ -377,14 +388,20 @@ Arrangement Arrange(const CodeTreePicture& picture, const QRectF& area, const QF
   Arrangement arrangement;
   arrangement.shape = ShapeOf(picture);
   for (int pixels = LargestPixels(font); pixels >= kSmallestFont; --pixels) {
-    Placement placement =
-        Placer(arrangement.shape, picture, font, pixels, kRowSpace).Place(area, false);
+    Placement placement = Placer(arrangement.shape, picture, font, pixels, kRowSpace).PlaceIn(area);
     if (placement.fits) {
       arrangement.placement = std::move(placement);
       return arrangement;
     }
   }
   arrangement.placement = NaturalOf(arrangement.shape, picture, font, kSmallestFont, 1);
+  // Without a place for every node there is nothing to draw: an empty
+  // arrangement, which paints no tree.
+  const Placement& natural = arrangement.placement;
+  if ((arrangement.shape.leaves > 0 && natural.centres.size() != arrangement.shape.nodes.size()) ||
+      natural.natural.isEmpty()) {
+    return Arrangement{};
+  }
   const QSizeF size = arrangement.placement.natural;
   arrangement.scaled = true;
   arrangement.scale = std::min({1.0, area.width() / size.width(), area.height() / size.height()});

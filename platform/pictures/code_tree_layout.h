@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 #include "platform/pictures/code_tree_picture.h"
 
 namespace platform::tree_layout {
@@ -51,8 +53,9 @@ struct Shape {
 
 struct Fonts {
   QFont text;   // counts and legend
-  QFont label;  // in the boxes, and the title
+  QFont label;  // in the boxes
   QFont bit;    // on the edges
+  QFont title;  // the font's own size whatever the letters, so that two trees' titles agree
 };
 
 // Everything placed for one letter size, by node of Shape::nodes.
@@ -82,7 +85,15 @@ struct Arrangement {
   QPointF offset;
 };
 
+// An empty arrangement (no nodes, nothing placed) where even the smallest
+// letters give no place for every node: it draws no tree.
 Arrangement Arrange(const CodeTreePicture& picture, const QRectF& area, const QFont& font);
+
+// Paints an arrangement made for `picture` (code_tree_picture.cpp); one
+// without a place for every node of its shape paints its title and legend
+// but no tree.
+void PaintArrangement(QPainter& painter, const Arrangement& arrangement, const QColor& text_color,
+                      const CodeTreeColors& colors, const CodeTreePicture& picture);
 
 // The smallest placement at `pixels`, as wide as `width` or as the tree needs.
 Placement Natural(const CodeTreePicture& picture, const QFont& font, int pixels, double width);

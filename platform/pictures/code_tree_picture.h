@@ -67,6 +67,7 @@ struct CodeTreeColors {
 // no such part.
 struct CodeTreeLayout {
   int FontPixels = 0;          // of the labels and counts
+  int TitlePixels = 0;         // of the title, the same whatever the labels' size
   double Scale = 1.0;          // below 1 when the picture had to be scaled down
   std::vector<QRectF> Nodes;   // a symbol's box, or the dot of a node without a symbol
   std::vector<QRectF> Counts;  // a leaf's count after its box
@@ -75,10 +76,12 @@ struct CodeTreeLayout {
 
 CodeTreeLayout LayOutCodeTree(const CodeTreePicture& picture, const QRect& area, const QFont& font);
 
-// The smallest area in which the tree's letters stay readable (10 pixels)
-// without scaling the picture down; with a `width` beyond that area's, the
-// height the picture needs at that width, where its texts wrap less.
-QSize MinimumCodeTreeSize(const CodeTreePicture& picture, const QFont& font, int width = 0);
+// The smallest area in which the tree's letters stay `pixels` high (10,
+// readable on a screen) without scaling the picture down; with a `width`
+// beyond that area's, the height the picture needs at that width, where its
+// texts wrap less.
+QSize MinimumCodeTreeSize(const CodeTreePicture& picture, const QFont& font, int width = 0,
+                          int pixels = 10);
 
 // Paints `picture` into `area` with `font` for the texts, in `text_color`
 // on `background`.

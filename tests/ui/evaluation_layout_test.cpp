@@ -15,6 +15,8 @@
 #include <QTest>
 #include <vector>
 
+#include "engine/coding.h"
+#include "platform/pictures/code_tree_picture.h"
 #include "platform/text/clipboard.h"
 #include "platform/text/win1252.h"
 #include "tests/ui/form_fixture.h"
@@ -271,6 +273,124 @@ TEST_F(EvaluationLayoutTest, CopiesThePictureShownAsAnImage) {
   EXPECT_EQ(count(maroon, half, trees.width()), 0);
   EXPECT_GT(count(navy, 0, half), 100);
   EXPECT_GT(count(navy, half, trees.width()), 100);
+}
+
+// Made large, every page visited, then small again: each page fits its room
+// anew, no box keeps the width the large window gave it.
+TEST_F(EvaluationLayoutTest, MadeSmallerAgainEveryPageFitsItsRoom) {
+  TEvaluationForm& evaluation = OpenOnTheSampleText();
+  const QSize first = evaluation.size();
+  for (const EvaluationPage page : {EvaluationPage::kFigures, EvaluationPage::kTable,
+                                    EvaluationPage::kChart, EvaluationPage::kTrees}) {
+    ShowAt(evaluation, QSize(1800, 1150), page);
+  }
+  for (const QSize size : {first, evaluation.minimumSize()}) {
+    ShowAt(evaluation, size, EvaluationPage::kFigures);
+    const int room = evaluation.FiguresScroll->viewport()->width();
+    for (QWidget* box : {static_cast<QWidget*>(evaluation.FiguresBox),
+                         static_cast<QWidget*>(evaluation.ReadabilityBox)}) {
+      const QRect in_content(box->mapTo(evaluation.FiguresScroll->widget(), QPoint(0, 0)),
+                             box->size());
+      if (size == first) {
+        EXPECT_LE(in_content.right(), room) << size.width();
+      } else {
+        EXPECT_LE(in_content.right(),
+                  room + evaluation.FiguresScroll->horizontalScrollBar()->maximum());
+      }
+    }
+  }
+}
+
+// At the smallest size the figures open with the values' names in view.
+TEST_F(EvaluationLayoutTest, AtTheSmallestSizeTheFiguresOpenWithTheirNamesInView) {
+  TEvaluationForm& evaluation = OpenOnTheSampleText();
+  evaluation.close();
+  Settle();
+  evaluation.resize(evaluation.minimumSize());
+  Activate(*form_);
+  form_->Memo1->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(form_->Memo1, Qt::Key_I, Qt::ControlModifier);
+  Settle();
+  ASSERT_TRUE(evaluation.isVisible());
+  EXPECT_EQ(evaluation.FiguresScroll->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(Shown(evaluation.FigureLabels[0]), evaluation.FigureLabels[0]->rect());
+}
+
+// The note under the table is whole at every size, wrapped only by the
+// room it has.
+TEST_F(EvaluationLayoutTest, TheTablesNoteIsWholeAtEverySize) {
+  TEvaluationForm& evaluation = OpenOnTheSampleText();
+  EXPECT_FALSE(evaluation.TableNote->text().contains(u'\n'));
+  for (const QSize size : {evaluation.minimumSize(), evaluation.size(), QSize(1800, 1150)}) {
+    SCOPED_TRACE(size.width());
+    ShowAt(evaluation, size, EvaluationPage::kTable);
+    platform::TStaticText& note = *evaluation.TableNote;
+    EXPECT_GE(note.height(), note.heightForWidth(note.width()));
+    EXPECT_EQ(Shown(&note), note.rect());
+  }
+}
+
+// Ctrl+End in the table goes to its last cell without moving the table
+// sideways: its columns fit its width.
+TEST_F(EvaluationLayoutTest, CtrlEndInTheTableKeepsItsColumnsInPlace) {
+  TEvaluationForm& evaluation = OpenOnTheSampleText();
+  Activate(evaluation);
+  ShowAt(evaluation, evaluation.size(), EvaluationPage::kTable);
+  evaluation.Table->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(evaluation.Table, Qt::Key_End, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(evaluation.Table->horizontalScrollBar()->value(), 0)
+      << evaluation.Table->width() << " of " << evaluation.Table->maximumWidth() << ", viewport "
+      << evaluation.Table->viewport()->width();
+  EXPECT_EQ(evaluation.Table->horizontalScrollBar()->maximum(), 0);
+}
+
+// After "Wiederholen" there is nothing to evaluate, and nothing to copy:
+// both copy buttons are off on every page.
+TEST_F(EvaluationLayoutTest, WithNothingToEvaluateNothingIsCopied) {
+  TEvaluationForm& evaluation = OpenOnTheSampleText();
+  Press(form_->BitBtn6);
+  Settle();
+  for (const EvaluationPage page : {EvaluationPage::kFigures, EvaluationPage::kTable,
+                                    EvaluationPage::kChart, EvaluationPage::kTrees}) {
+    ShowAt(evaluation, evaluation.size(), page);
+    EXPECT_FALSE(evaluation.CopyButton->Enabled()) << static_cast<int>(page);
+    EXPECT_FALSE(evaluation.ImageButton->Enabled()) << static_cast<int>(page);
+  }
+}
+
+// At the default size both trees show unscaled with letters of 10 pixels
+// at the least and titles of one size, before and after the code exists;
+// a double click or Space gives one tree the whole page with letters for
+// the back row, and gives both trees their halves again.
+TEST_F(EvaluationLayoutTest, BothTreesAreReadableAndEitherTakesThePage) {
+  TEvaluationForm& evaluation = OpenOnTheSampleText();
+  ShowAt(evaluation, evaluation.size(), EvaluationPage::kTrees);
+  auto layout_of = [this](platform::TCodeTree* tree, bool optimal) {
+    const EvaluationTexts texts =
+        FormatEvaluation(coding::Evaluate(state_.CleanedText, state_.CodeString));
+    const CodeTreeTexts& own = optimal ? texts.OptimalTree : texts.TableTree;
+    return platform::LayOutCodeTree(own.Picture, tree->rect(), tree->font());
+  };
+  const platform::CodeTreeLayout table = layout_of(evaluation.TableTree, false);
+  const platform::CodeTreeLayout optimal = layout_of(evaluation.OptimalTree, true);
+  for (const platform::CodeTreeLayout* tree : {&table, &optimal}) {
+    EXPECT_GE(tree->FontPixels, 10);
+    EXPECT_EQ(tree->Scale, 1.0);
+  }
+  EXPECT_EQ(table.TitlePixels, optimal.TitlePixels);
+
+  evaluation.OptimalTree->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(evaluation.OptimalTree, Qt::Key_Space);
+  Settle();
+  EXPECT_FALSE(evaluation.TableTree->isVisible());
+  EXPECT_GE(layout_of(evaluation.OptimalTree, true).FontPixels, 15);
+  EXPECT_GT(evaluation.OptimalTree->width(), evaluation.Pages->width() * 9 / 10);
+  EXPECT_TRUE(evaluation.OptimalTree->hasFocus());
+  QTest::mouseDClick(evaluation.OptimalTree, Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(evaluation.TableTree->isVisible());
+  EXPECT_EQ(layout_of(evaluation.OptimalTree, true).FontPixels, optimal.FontPixels);
 }
 
 }  // namespace

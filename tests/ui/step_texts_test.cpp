@@ -18,7 +18,7 @@ TEST(StepTextsTest, CharactersThatDoNotShowAreNamed) {
     char c;
     std::string_view name;
   } kCases[] = {
-      {' ', "Leerzeichen"},
+      {' ', "SPACE"},
       {'\r', "CR"},
       {'\n', "LF"},
       {'\t', "Tabulator"},

@@ -298,7 +298,7 @@ TEST_F(StepsFormTest, EachStepShowsWhatItDidAndAScreenReaderHearsIt) {
       {"Position 1, B bleibt", "B", "B", "unverändert"_win1252, "B"},
       {"Position 2, ä wird AE"_win1252, "ä"_win1252, "AE", "Umlaut oder ß"_win1252, "AE"},
       {"Position 4, r wird R", "r", "R", "Großbuchstabe"_win1252, "R"},
-      {"Position 5, Leerzeichen bleibt", "Leerzeichen", "Leerzeichen", "unverändert"_win1252, " "},
+      {"Position 5, SPACE bleibt", "SPACE", "SPACE", "unverändert"_win1252, " "},
       {"Position 6, 7 wird SIEBEN", "7", "SIEBEN", "Ziffer ausgeschrieben", "SIEBEN"},
       {"Position 12, ! wird entfernt", "!", "(nichts)", "entfernt", ""},
       {"Position 12, CR wird entfernt", "CR", "(nichts)", "Zeilenumbruch entfernt", ""},

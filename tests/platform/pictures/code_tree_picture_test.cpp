@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pictures/code_tree_layout.h"
 #include "tests/reference/codes.h"
 #include "tests/reference/symbols.h"
 
@@ -255,6 +256,45 @@ TEST(CodeTreePictureTest, PaintsAtTheFullResolutionOfADevicePixelRatioOfTwo) {
     repeated += same ? 1 : 0;
   }
   EXPECT_LT(repeated, twice.width() / 2 * 9 / 10);
+}
+
+// Whatever the rectangle, the arrangement places every node of its shape or
+// none: the painter never reads a place that was not made. An arrangement
+// left without places (as a failed placement would leave it) paints its
+// title but no tree, and the tiniest rectangles paint without fault.
+TEST(CodeTreePictureTest, AnArrangementPlacesEveryNodeOrNone) {
+  const QFont font = TestFont();
+  for (const TreeCase& tree : Trees()) {
+    SCOPED_TRACE(tree.name);
+    const CodeTreePicture picture = PictureOf(tree.codes);
+    for (const QRectF area : {QRectF(0, 0, 1, 1), QRectF(0, 0, 3, 2000), QRectF(0, 0, 2000, 3),
+                              QRectF(0, 0, 60, 60), QRectF(0, 0, 900, 700)}) {
+      const tree_layout::Arrangement a = tree_layout::Arrange(picture, area, font);
+      const std::size_t nodes = a.shape.nodes.size();
+      const std::size_t places[] = {a.placement.centres.size(), a.placement.boxes.size(),
+                                    a.placement.counts.size(), a.placement.bits.size()};
+      for (const std::size_t placed : places) {
+        EXPECT_EQ(placed, nodes) << area.width() << "x" << area.height();
+      }
+      QImage image(area.size().toSize(), QImage::Format_RGB32);
+      QPainter painter(&image);
+      PaintCodeTree(painter, area.toRect(), font, Qt::black, Qt::white, CodeTreeColors(), picture);
+    }
+
+    tree_layout::Arrangement unplaced = tree_layout::Arrange(picture, QRectF(0, 0, 400, 600), font);
+    unplaced.placement.centres.clear();
+    unplaced.placement.boxes.clear();
+    unplaced.placement.counts.clear();
+    unplaced.placement.bits.clear();
+    const CodeTreeColors colors;
+    QImage image(400, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      tree_layout::PaintArrangement(painter, unplaced, Qt::black, colors, picture);
+    }
+    EXPECT_EQ(CountOf(image, colors.Symbol), 0) << "no leaf drawn";
+  }
 }
 
 }  // namespace
