@@ -16,8 +16,8 @@ namespace {
 struct Count {
   std::uint64_t low = 0;
   std::uint64_t high = 0;
-  bool overflow = false;  // the exact value no longer fits
-  long double mantissa = 0;  // 0 or in [0.5, 1)
+  bool overflow = false;      // the exact value no longer fits
+  long double mantissa = 0;   // 0 or in [0.5, 1)
   std::int64_t exponent = 0;  // the value is mantissa × 2^exponent
 
   bool Positive() const { return overflow || low != 0 || high != 0; }
@@ -105,8 +105,8 @@ ReadingCount ToReadingCount(const Count& count) {
     return result;
   }
   result.Exact = false;
-  const long double log10 = std::log10(count.mantissa) +
-                            static_cast<long double>(count.exponent) * std::log10(2.0L);
+  const long double log10 =
+      std::log10(count.mantissa) + static_cast<long double>(count.exponent) * std::log10(2.0L);
   const long double whole = std::floor(log10);
   result.Digits = static_cast<std::uint64_t>(whole) + 1;
   long double leading = std::round(std::pow(10.0L, log10 - whole + 3));
@@ -134,7 +134,8 @@ CodeReader::CodeReader(const SymbolCodes& codes) : nodes_(1), codes_(codes) {
     if (code.empty()) continue;
     std::size_t node = kRoot;
     for (const char bit : code) {
-      if (bit != '0' && bit != '1') throw std::invalid_argument("a code holds a character other than 0 and 1");
+      if (bit != '0' && bit != '1')
+        throw std::invalid_argument("a code holds a character other than 0 and 1");
       const std::size_t side = bit == '1' ? 1 : 0;
       if (nodes_[node].rank != 0) prefix_free_ = false;
       if (nodes_[node].child[side] == kNone) {
@@ -288,7 +289,8 @@ BitStep StepOfReading(std::string_view bits, const BitReading& reading, const Co
   const auto it = std::upper_bound(reading.Starts.begin(), reading.Starts.end(), number - 1);
   const std::size_t index = static_cast<std::size_t>(it - reading.Starts.begin()) - 1;
   const std::size_t start = reading.Starts[index];
-  const std::size_t end = index + 1 < reading.Starts.size() ? reading.Starts[index + 1] : reading.End;
+  const std::size_t end =
+      index + 1 < reading.Starts.size() ? reading.Starts[index + 1] : reading.End;
   step.SymbolIndex = index;
   step.Path = std::string(bits.substr(start, number - start));
   const std::size_t node = reader.Find(step.Path);

@@ -153,10 +153,10 @@ BlockReading ReadBlock(std::string_view bits, const CodeReader& reader);
 struct BitStep {
   std::size_t Number = 0;  // 1-based
   char Bit = '0';
-  std::string Path;        // the current symbol's bits so far
-  unsigned PathRank = 0;   // the symbol whose code is Path, 0 for none
-  unsigned SymbolRank = 0; // the symbol the reading reads here
-  bool Completes = false;  // the symbol's code ends with this bit
+  std::string Path;             // the current symbol's bits so far
+  unsigned PathRank = 0;        // the symbol whose code is Path, 0 for none
+  unsigned SymbolRank = 0;      // the symbol the reading reads here
+  bool Completes = false;       // the symbol's code ends with this bit
   std::size_t SymbolIndex = 0;  // 0-based, of the symbol in the reading
   // Symbols read once this step is done.
   std::size_t SymbolsRead = 0;

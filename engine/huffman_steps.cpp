@@ -102,7 +102,8 @@ HuffmanSteps RecordHuffmanSteps(const SymbolCounts& counts) {
 HuffmanForest ForestAfter(const HuffmanSteps& steps, std::size_t step) {
   std::vector<Tree> forest;
   for (const ForestTree& start : steps.Start) {
-    forest.push_back({start.Weight, start.SmallestRank, {{start.Leaves[0].Rank, start.Leaves[0].Count}}});
+    forest.push_back(
+        {start.Weight, start.SmallestRank, {{start.Leaves[0].Rank, start.Leaves[0].Count}}});
   }
   HuffmanForest result;
   std::size_t merged = 0;

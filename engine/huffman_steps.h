@@ -31,7 +31,7 @@ struct ForestLeaf {
 
 struct ForestTree {
   std::uint64_t Weight = 0;
-  unsigned SmallestRank = 0;  // the smallest table rank among its symbols
+  unsigned SmallestRank = 0;       // the smallest table rank among its symbols
   std::vector<ForestLeaf> Leaves;  // in table order
 };
 

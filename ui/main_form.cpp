@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/coding.h"
+#include "ui/decode_form.h"
 #include "ui/evaluation_form.h"
 #include "ui/main_form_layout.h"
 #include "ui/sample_text.h"
@@ -36,7 +37,7 @@ QWidget* ContainerIn(TForm1& form, layout::Container container) {
 
 }  // namespace
 
-TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(state) {
+TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(state), boxes_(boxes) {
   SetCaption(kFormCaption);
   SetPlacement(layout::kForm.left, layout::kForm.top, layout::kForm.width, layout::kForm.height);
   SetFont(platform::WindowFont());
@@ -120,6 +121,7 @@ void TForm1::CreateControls() {
   SetTabOrder({Memo1, Memo2, BitBtn3, BitBtn4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, StringGrid1});
   CreateEvaluationAccess();
   CreateStepsAccess();
+  CreateDecodeAccess();
 }
 
 void TForm1::CreateEvaluationAccess() {
@@ -169,6 +171,7 @@ void TForm1::CreateButtons() {
         (this->*h)();
         RefreshEvaluation();
         RefreshSteps();
+        RefreshDecode();
       };
     }
     RegisterButton(*button);
@@ -222,6 +225,36 @@ void TForm1::Schritte1Click() {
 
 void TForm1::RefreshSteps() {
   if (steps_form_ && steps_form_->isVisible()) steps_form_->Refresh();
+}
+
+// The decoding window needs no text: the table's code is always there.
+void TForm1::CreateDecodeAccess() {
+  const QKeySequence keys(Qt::Key_F8);
+  Decodieren1 = &PopupMenu1->AddItem("Decodieren ...");
+  Decodieren2 = &Memo1->AddMenuItem("Decodieren ...");
+  Decodieren3 = &Memo2->AddMenuItem("Decodieren ...");
+  for (platform::TMenuItem* item : {Decodieren1, Decodieren2, Decodieren3}) {
+    item->SetShortCut(keys);
+    item->OnClick = [this] { Decodieren1Click(); };
+  }
+  AddShortCut(keys, [this] { Decodieren1Click(); });
+}
+
+void TForm1::Decodieren1Click() {
+  if (!decode_form_) {
+    decode_form_ = std::make_unique<TDecodeForm>(
+        state_, [this] { return Memo2->Text(); }, boxes_);
+  }
+  const bool first_showing = !decode_form_->isVisible();
+  decode_form_->Refresh();
+  if (first_showing) decode_form_->FocusFirstControl();
+  decode_form_->show();
+  decode_form_->raise();
+  decode_form_->activateWindow();
+}
+
+void TForm1::RefreshDecode() {
+  if (decode_form_ && decode_form_->isVisible()) decode_form_->Refresh();
 }
 
 void TForm1::Memo1PasteTooLong() { workflow_->InputPasteTooLong(); }

@@ -7,7 +7,8 @@
 // message boxes through the service the window is given. The grid's context
 // menu and Ctrl+I open the evaluation window once a code string exists; the
 // memos' and the grid's context menus and F7 open the step window once a
-// clean has run. Every command brings both windows up to date.
+// clean has run; the same menus and F8 open the decoding window at any
+// time. Every command brings all three windows up to date.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,7 @@ using platform::operator""_win1252;
 
 class TEvaluationForm;
 class TStepsForm;
+class TDecodeForm;
 
 inline constexpr std::string_view kFormCaption =
     "Tavik-Codierung Häufigkeit reduziertem Zeichensatz "_win1252;
@@ -56,6 +58,7 @@ class TForm1 : public platform::TForm {
   void Auswertung1Click();
   void MemoContextPopup();
   void Schritte1Click();
+  void Decodieren1Click();
   void Memo1PasteTooLong();
   void Memo2PasteTooLong();
 
@@ -90,6 +93,9 @@ class TForm1 : public platform::TForm {
   platform::TMenuItem* Schritte1;    // "Schritte ..." in the grid's context menu
   platform::TMenuItem* Schritte2;    // in Memo1's
   platform::TMenuItem* Schritte3;    // in Memo2's
+  platform::TMenuItem* Decodieren1;  // "Decodieren ..." in the grid's context menu
+  platform::TMenuItem* Decodieren2;  // in Memo1's
+  platform::TMenuItem* Decodieren3;  // in Memo2's
 
  private:
   void CreateControls();
@@ -101,6 +107,9 @@ class TForm1 : public platform::TForm {
   void CreateStepsAccess();
   // Brings an open step window up to date with the steps recorded.
   void RefreshSteps();
+  void CreateDecodeAccess();
+  // Brings an open decoding window up to date.
+  void RefreshDecode();
 
   CodingState& state_;
   std::unique_ptr<Workflow> workflow_;
@@ -108,6 +117,9 @@ class TForm1 : public platform::TForm {
   std::unique_ptr<TEvaluationForm> evaluation_form_;
   // The step window; none until it is first opened.
   std::unique_ptr<TStepsForm> steps_form_;
+  // The decoding window; none until it is first opened.
+  std::unique_ptr<TDecodeForm> decode_form_;
+  platform::TMessageBoxes& boxes_;
 };
 
 }  // namespace ui

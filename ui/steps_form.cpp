@@ -118,7 +118,9 @@ TStepsForm::TStepsForm(const StepRecords& steps) : steps_(steps) {
   order.insert(order.end(), CleanValues.begin(), CleanValues.end());
   order.insert(order.end(), {CleanedView, CodeView});
   order.insert(order.end(), EncodeValues.begin(), EncodeValues.end());
-  order.push_back(CloseButton);
+  order.push_back(Huffman->Forest);
+  order.insert(order.end(), Huffman->Values.begin(), Huffman->Values.end());
+  order.insert(order.end(), {Huffman->ImageButton, CloseButton});
   SetTabOrder(order);
   AddShortCut(QKeySequence(Qt::Key_Escape), [this] { close(); });
   ShowRecords(true, true);
@@ -134,6 +136,7 @@ void TStepsForm::CreatePages() {
   Pages->SetAccessibleName("Schritte");
   CreateCleanPage(Pages->AddPage("&Bereinigen"));
   CreateEncodePage(Pages->AddPage("C&odieren"));
+  Huffman = std::make_unique<THuffmanPage>(*Pages->AddPage("&Huffman"));
   Pages->OnChange = [this] { PagesChange(); };
 }
 
@@ -208,6 +211,12 @@ void TStepsForm::ShowRecords(bool new_clean, bool new_encode) {
   EncodeStatus->SetCaption(ui::EncodeStatus(encode));
   if (new_clean) positions_[0] = static_cast<int>(StepCount(Page::kClean));
   positions_[1] = static_cast<int>(StepCount(Page::kEncode));
+  if (encode != nullptr) {
+    Huffman->SetText(encode->Text(), encode->StepCount());
+  } else {
+    Huffman->SetText(std::nullopt, 0);
+  }
+  positions_[2] = static_cast<int>(StepCount(Page::kHuffman));
   CleanedView->SetText(encode != nullptr ? encode->Text() : std::string_view());
 
   const Page page = new_encode && encode != nullptr ? Page::kEncode : Page::kClean;
@@ -220,6 +229,7 @@ void TStepsForm::ShowRecords(bool new_clean, bool new_encode) {
 
 std::uint32_t TStepsForm::StepCount(Page page) const {
   if (page == Page::kClean) return steps_.Clean ? steps_.Clean->StepCount() : 0;
+  if (page == Page::kHuffman) return static_cast<std::uint32_t>(Huffman->StepCount());
   return steps_.Encode ? steps_.Encode->StepCount() : 0;
 }
 
@@ -249,8 +259,9 @@ void TStepsForm::PagesChange() {
 
 std::string TStepsForm::ShowStep() {
   const auto number = static_cast<std::uint32_t>(TrackBar1->Position());
-  const std::string spoken =
-      ShownPage() == Page::kClean ? ShowCleanStep(number) : ShowEncodeStep(number);
+  const std::string spoken = ShownPage() == Page::kClean    ? ShowCleanStep(number)
+                             : ShownPage() == Page::kEncode ? ShowEncodeStep(number)
+                                                            : Huffman->ShowStep(number);
   TrackBar1->SetAccessibleDescription(spoken);
   return spoken;
 }

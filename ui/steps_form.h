@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@
 #include "platform/controls/text_view.h"
 #include "platform/controls/timer.h"
 #include "platform/controls/track_bar.h"
+#include "ui/huffman_page.h"
 #include "ui/step_records.h"
 
 class QHBoxLayout;
@@ -48,7 +50,7 @@ inline constexpr std::array<int, 8> kPlaySpeeds = {1, 2, 5, 10, 20, 50, 100, 500
 
 class TStepsForm : public platform::TForm {
  public:
-  enum class Page { kClean = 0, kEncode = 1 };
+  enum class Page { kClean = 0, kEncode = 1, kHuffman = 2 };
 
   explicit TStepsForm(const StepRecords& steps);
 
@@ -79,6 +81,7 @@ class TStepsForm : public platform::TForm {
   platform::TComboBox* SpeedBox;
   platform::TBitBtn* CloseButton;
   platform::TTimer* PlayTimer;
+  std::unique_ptr<THuffmanPage> Huffman;  // the optimal code built step by step
 
  protected:
   // Playing stops when the window closes.
@@ -106,7 +109,7 @@ class TStepsForm : public platform::TForm {
   const StepRecords& steps_;
   std::uint32_t cleans_shown_ = 0;
   std::uint32_t encodes_shown_ = 0;
-  std::array<int, 2> positions_{};  // each page's step
+  std::array<int, 3> positions_{};  // each page's step
   bool placing_ = false;            // the program moves the slider
   int steps_per_tick_ = 1;
 };
