@@ -63,7 +63,8 @@ void BM_CountReadingsOfLongestBlock(benchmark::State& state) {
 BENCHMARK(BM_CountReadingsOfLongestBlock)->Unit(benchmark::kMillisecond);
 
 void BM_CountReadingsOfLongestZeroBlock(benchmark::State& state) {
-  BlockBenchmark(state, std::string(std::size_t{coding::kMaxTextLength} * coding::kLongestCode, '0'));
+  BlockBenchmark(state,
+                 std::string(std::size_t{coding::kMaxTextLength} * coding::kLongestCode, '0'));
 }
 BENCHMARK(BM_CountReadingsOfLongestZeroBlock)->Unit(benchmark::kMillisecond);
 

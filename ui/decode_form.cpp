@@ -6,15 +6,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "platform/controls/announcement.h"
-#include "platform/controls/pending_updates.h"
-#include "platform/text/win1252.h"
 #include "platform/text/win1252_literal.h"
 #include "ui/workflow.h"
 
@@ -130,7 +126,6 @@ TDecodeForm::TDecodeForm(const CodingState& state, std::function<std::string()> 
   layout->addWidget(Input);
   layout->addLayout(CreateInputRow());
 
-  Announcement = new platform::Announcement(this);
   Status = Label("", Sans(14));
   Status->SetAccessibleName("Meldung");
   layout->addWidget(Status);
@@ -141,11 +136,17 @@ TDecodeForm::TDecodeForm(const CodingState& state, std::function<std::string()> 
   CreateStepPage(Pages->AddPage("&Schrittweise"));
   Pages->OnChange = [this] { StopPlaying(); };
   layout->addWidget(Pages, 3);
+  // Below the pages, so that a screen reader hears the slider from either.
+  TrackBar1 = new platform::TTrackBar(this);
+  TrackBar1->SetAccessibleName("Bit");
+  TrackBar1->SetPageSize(10);
+  TrackBar1->OnChange = [this] { TrackBar1Change(); };
+  layout->addWidget(TrackBar1);
+  layout->addLayout(CreatePlayRow());
 
-  SetTabOrder({Input, TakeOverButton, DecodeButton, CodeBox, Pages, ResultValues[0],
-               ResultValues[1], ResultValues[2], ReadView, MeantView, TrackBar1, PlayButton,
-               SpeedBox, Tree, SoFarView, StepValues[0], StepValues[1], StepValues[2],
-               CloseButton});
+  SetTabOrder({Input, TakeOverButton, DecodeButton, CodeBox, TrackBar1, PlayButton, SpeedBox, Pages,
+               ResultValues[0], ResultValues[1], ResultValues[2], ReadView, MeantView, Tree,
+               SoFarView, StepValues[0], StepValues[1], StepValues[2], CloseButton});
   AddShortCut(QKeySequence(Qt::Key_Escape), [this] { close(); });
   Refresh();
 }
@@ -207,12 +208,6 @@ void TDecodeForm::CreateStepPage(QWidget* page) {
   SoFarView->setMinimumHeight(40);
   layout->addWidget(SoFarView, 1);
   layout->addLayout(FieldGrid(kBitStepFieldLabels, StepValues));
-  TrackBar1 = new platform::TTrackBar(page);
-  TrackBar1->SetAccessibleName("Bit");
-  TrackBar1->SetPageSize(10);
-  TrackBar1->OnChange = [this] { TrackBar1Change(); };
-  layout->addWidget(TrackBar1);
-  layout->addLayout(CreatePlayRow());
 }
 
 QHBoxLayout* TDecodeForm::CreatePlayRow() {
@@ -270,7 +265,9 @@ const coding::SymbolCodes& TDecodeForm::ChosenCodes() const {
   return Code() == DecodeCode::kOptimal ? optimal_codes_ : table_codes_;
 }
 
-std::string TDecodeForm::MeantText() const { return coding::DecodeGroups(state_.CodeString).Symbols; }
+std::string TDecodeForm::MeantText() const {
+  return coding::DecodeGroups(state_.CodeString).Symbols;
+}
 
 void TDecodeForm::TakeOverButtonClick() {
   Input->SetText(shown_code_string_());
@@ -289,18 +286,6 @@ void TDecodeForm::InputPasteTooLong() {
   boxes_.RestoreTopMosts();
 }
 
-void TDecodeForm::MarkInInput(std::size_t offset, std::size_t length) {
-  // The memo's text has CR LF between lines, its document one character.
-  const std::string& text = Input->Text();
-  const auto breaks = static_cast<std::size_t>(
-      std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-  platform::PendingUpdates::Instance().FlushAll();
-  QTextCursor cursor = Input->textCursor();
-  cursor.setPosition(static_cast<int>(offset - breaks));
-  cursor.setPosition(static_cast<int>(offset - breaks + length), QTextCursor::KeepAnchor);
-  Input->setTextCursor(cursor);
-}
-
 void TDecodeForm::Decode(bool announce) {
   const std::string& text = Input->Text();
   if (text.size() > kLongestCodeString) {
@@ -311,7 +296,7 @@ void TDecodeForm::Decode(bool announce) {
   if (input.Refused) {
     const std::string message = RefusedText(*input.Refused, input.RefusedPosition);
     Status->SetCaption(message);
-    if (announce) Announcement->Announce(platform::ToQString(message));
+    if (announce) TrackBar1->Announce(message);
     return;
   }
   StopPlaying();
@@ -328,11 +313,12 @@ void TDecodeForm::Decode(bool announce) {
     coding::GroupReading groups = coding::ReadGroups(input, *reader_);
     reading_ = std::move(groups.Reading);
     if (groups.Group != 0) {
-      status = UnknownGroupText(groups, read_code_) + " Gelesen bis dort: " +
-               ReadCountText(reading_.Symbols.size(), reading_.End) + ".";
-      MarkInInput(groups.Offset, groups.Length);
+      status = UnknownGroupText(groups, read_code_) +
+               " Gelesen bis dort: " + ReadCountText(reading_.Symbols.size(), reading_.End) + ".";
+      Input->SelectText(groups.Offset, groups.Length);
     } else {
-      status = "Code-Gruppen gelesen: " + ReadCountText(reading_.Symbols.size(), bits_.size()) + ".";
+      status =
+          "Code-Gruppen gelesen: " + ReadCountText(reading_.Symbols.size(), bits_.size()) + ".";
     }
   } else {
     coding::BlockReading block = coding::ReadBlock(bits_, *reader_);
@@ -345,8 +331,9 @@ void TDecodeForm::Decode(bool announce) {
       status = "Blocksatz mit dem optimalen Code, eindeutig lesbar: " +
                ReadCountText(reading_.Symbols.size(), bits_.size()) + ".";
     } else {
-      status = "Blocksatz: " + count + " Lesarten; gezeigt die mit dem jeweils kürzesten Code, "
-                                       "der noch zu einer ganzen Lesart führt ("_win1252 +
+      status = "Blocksatz: " + count +
+               " Lesarten; gezeigt die mit dem jeweils kürzesten Code, "
+               "der noch zu einer ganzen Lesart führt ("_win1252 +
                ReadCountText(reading_.Symbols.size(), bits_.size()) + ").";
     }
   }
@@ -365,7 +352,8 @@ void TDecodeForm::Decode(bool announce) {
   ReadView->SetText(reading_.Symbols);
   MeantView->SetText(meant_shown);
   // The first symbol where the reading and the meant text part.
-  const coding::TextComparison comparison = coding::CompareWithCleaned(reading_.Symbols, meant_shown);
+  const coding::TextComparison comparison =
+      coding::CompareWithCleaned(reading_.Symbols, meant_shown);
   if (!meant_shown.empty() && !comparison.Matches) {
     ReadView->SetMark(comparison.Position - 1, comparison.Decoded ? 1 : 0, kDifferenceMark);
     MeantView->SetMark(comparison.Position - 1, comparison.Cleaned ? 1 : 0, kDifferenceMark);
@@ -378,7 +366,7 @@ void TDecodeForm::Decode(bool announce) {
   TrackBar1->SetPosition(static_cast<int>(reading_.End));
   placing_ = false;
   ShowStep();
-  if (announce) Announcement->Announce(platform::ToQString(status));
+  if (announce) TrackBar1->Announce(status);
 }
 
 std::string TDecodeForm::ShowStep() {

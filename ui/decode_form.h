@@ -41,9 +41,6 @@
 #include "ui/decode_texts.h"
 
 class QHBoxLayout;
-namespace platform {
-class Announcement;
-}
 
 namespace ui {
 
@@ -95,8 +92,6 @@ class TDecodeForm : public platform::TForm {
   platform::TComboBox* SpeedBox;
   platform::TBitBtn* CloseButton;
   platform::TTimer* PlayTimer;
-  // What a screen reader is told of a reading's result.
-  platform::Announcement* Announcement;
 
   // What the last reading found, for the tests and the screen reader.
   DecodeCode Code() const { return static_cast<DecodeCode>(CodeBox->ItemIndex()); }
@@ -119,7 +114,6 @@ class TDecodeForm : public platform::TForm {
   // Shows the step the slider stands at; returns what a screen reader hears.
   std::string ShowStep();
   void StopPlaying();
-  void MarkInInput(std::size_t offset, std::size_t length);
 
   const CodingState& state_;
   std::function<std::string()> shown_code_string_;

@@ -12,9 +12,7 @@
 namespace ui {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  return "„"_win1252 + std::string(text) + "“"_win1252;
-}
+std::string Quoted(std::string_view text) { return "„"_win1252 + std::string(text) + "“"_win1252; }
 
 // "0000 = N", or the bits alone where no symbol's code ends.
 std::string PathText(std::string_view path, unsigned rank) {
@@ -29,8 +27,7 @@ std::string ReadingCountText(const coding::ReadingCount& count) {
   if (count.Exact) return count.Decimal;
   std::string leading = std::to_string(count.Leading);
   return "ca. " + leading.substr(0, 1) + "," + leading.substr(1) + " · 10^"_win1252 +
-         GermanInteger(count.Exponent) + ", eine " + GermanInteger(count.Digits) +
-         "-stellige Zahl";
+         GermanInteger(count.Exponent) + ", eine " + GermanInteger(count.Digits) + "-stellige Zahl";
 }
 
 std::string RefusedText(char refused, std::size_t position) {
@@ -41,14 +38,14 @@ std::string RefusedText(char refused, std::size_t position) {
 }
 
 std::string UnknownGroupText(const coding::GroupReading& reading, DecodeCode code) {
-  const std::string where = reading.FirstBit == reading.LastBit
-                                ? "Bit " + GermanInteger(reading.FirstBit)
-                                : "Bit " + GermanInteger(reading.FirstBit) + " bis " +
-                                      GermanInteger(reading.LastBit);
+  const std::string where =
+      reading.FirstBit == reading.LastBit
+          ? "Bit " + GermanInteger(reading.FirstBit)
+          : "Bit " + GermanInteger(reading.FirstBit) + " bis " + GermanInteger(reading.LastBit);
   const std::string_view of =
       code == DecodeCode::kTable ? "kein Code der Tabelle" : "kein Code des optimalen Codes";
-  return Quoted("Gruppe " + GermanInteger(reading.Group) + " (" + where + "): " +
-                reading.GroupBits + " ist " + std::string(of) + ".");
+  return Quoted("Gruppe " + GermanInteger(reading.Group) + " (" + where +
+                "): " + reading.GroupBits + " ist " + std::string(of) + ".");
 }
 
 std::string NoReadingText(std::size_t stuck_bit) {
@@ -82,10 +79,11 @@ BitStepTexts FormatBitStep(const coding::BitStep& step, std::size_t count,
   texts.Path = PathText(step.Path, step.PathRank);
   if (block && step.PathRank != 0 && !step.Completes) {
     const char symbol = coding::EntryByRank(step.SymbolRank).Symbol;
-    texts.Note = PathText(step.Path, step.PathRank) + " auf dem Weg zu " +
-                 PathText(reader.CodeOf(step.SymbolRank), step.SymbolRank) +
-                 ": Hier könnte die Lesart das Zeichen beenden oder weitergehen; sie liest "_win1252 +
-                 SymbolLabel(symbol) + ".";
+    texts.Note =
+        PathText(step.Path, step.PathRank) + " auf dem Weg zu " +
+        PathText(reader.CodeOf(step.SymbolRank), step.SymbolRank) +
+        ": Hier könnte die Lesart das Zeichen beenden oder weitergehen; sie liest "_win1252 +
+        SymbolLabel(symbol) + ".";
   }
   texts.Spoken = "Bit " + texts.Number + ": " + texts.Bit + ", Pfad " + texts.Path;
   if (!texts.Note.empty()) texts.Spoken += ". " + texts.Note;

@@ -45,18 +45,17 @@ HuffmanStepTexts FormatHuffmanStep(const coding::HuffmanSteps& steps, std::size_
   texts.Values = {GermanInteger(step) + " von " + GermanInteger(count),
                   GermanInteger(merge.FirstWeight), GermanInteger(merge.SecondWeight),
                   GermanInteger(merge.Sum())};
-  texts.Spoken = "Schritt " + texts.Values[0] + ": " + texts.Values[1] + " und " +
-                 texts.Values[2] + " ergeben " + texts.Values[3] +
-                 (trees == 1 ? ", der fertige Baum des optimalen Codes"
-                             : ", noch " + Trees(trees));
+  texts.Spoken = "Schritt " + texts.Values[0] + ": " + texts.Values[1] + " und " + texts.Values[2] +
+                 " ergeben " + texts.Values[3] +
+                 (trees == 1 ? ", der fertige Baum des optimalen Codes" : ", noch " + Trees(trees));
   return texts;
 }
 
 platform::ForestPicture HuffmanForestPicture(const coding::HuffmanSteps& steps, std::size_t step) {
   const coding::HuffmanForest forest = coding::ForestAfter(steps, step);
   platform::ForestPicture picture;
-  picture.Marked = forest.Merged == static_cast<std::size_t>(-1) ? -1
-                                                                 : static_cast<int>(forest.Merged);
+  picture.Marked =
+      forest.Merged == static_cast<std::size_t>(-1) ? -1 : static_cast<int>(forest.Merged);
   for (std::size_t t = 0; t < forest.Trees.size(); ++t) {
     const coding::ForestTree& tree = forest.Trees[t];
     platform::CodeTreePicture shown;
@@ -125,8 +124,9 @@ THuffmanPage::THuffmanPage(QWidget& page) {
 void THuffmanPage::SetText(std::optional<std::string_view> text, std::size_t length) {
   if (!text) {
     steps_.reset();
-    Status->SetCaption("Noch kein Codesatz: Die Schritte entstehen aus den Anzahlen des Textes, "
-                       "den \"Codesatz generieren\" codiert.");
+    Status->SetCaption(
+        "Noch kein Codesatz: Die Schritte entstehen aus den Anzahlen des Textes, "
+        "den \"Codesatz generieren\" codiert.");
     return;
   }
   coding::SymbolCounts counts{};

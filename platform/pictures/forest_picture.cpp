@@ -42,18 +42,18 @@ std::vector<QRect> LayOutForest(const ForestPicture& forest, const QRect& area) 
   for (const int room : row_room) all_rows += room;
   int top = area.top();
   for (std::size_t r = 0; r < row_room.size(); ++r) {
-    const int height = r + 1 == row_room.size() ? area.bottom() + 1 - top
-                                                : area.height() * row_room[r] / all_rows;
+    const int height =
+        r + 1 == row_room.size() ? area.bottom() + 1 - top : area.height() * row_room[r] / all_rows;
     const int first = static_cast<int>(r) * per_row;
     const int last = std::min(n, first + per_row);
     int row_total = 0;
     for (int i = first; i < last; ++i) row_total += Room(forest.Trees[static_cast<std::size_t>(i)]);
     int left = area.left();
     for (int i = first; i < last; ++i) {
-      const int width = i + 1 == last ? area.right() + 1 - left
-                                      : area.width() *
-                                            Room(forest.Trees[static_cast<std::size_t>(i)]) /
-                                            row_total;
+      const int width =
+          i + 1 == last
+              ? area.right() + 1 - left
+              : area.width() * Room(forest.Trees[static_cast<std::size_t>(i)]) / row_total;
       cells.emplace_back(left, top, width, height);
       left += width;
     }

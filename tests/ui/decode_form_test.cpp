@@ -71,8 +71,7 @@ class DecodeFormTest : public FormTest {
 };
 
 TEST_F(DecodeFormTest, OpensAtAnyTimeFromF8AndTheThreeContextMenus) {
-  for (QWidget* control :
-       std::vector<QWidget*>{form_->Memo1, form_->Memo2, form_->StringGrid1}) {
+  for (QWidget* control : std::vector<QWidget*>{form_->Memo1, form_->Memo2, form_->StringGrid1}) {
     FocusMain(control);
     if (control == form_->StringGrid1) {
       QTest::keyClick(control, Qt::Key_Menu);
@@ -159,7 +158,8 @@ TEST_F(DecodeFormTest, NamesRefusedCharactersAndGroupsThatAreNoCode) {
             "Leerzeichen, Tabulatoren oder Zeilenumbrüche."_win1252);
   EXPECT_EQ(window.ReadView->Text(), "BE");  // nothing else changes
   Read(window, "001\r\n2");
-  EXPECT_NE(platform::ToWin1252(window.Status->text()).find("„2“ an Position 6"_win1252), std::string::npos);
+  EXPECT_NE(platform::ToWin1252(window.Status->text()).find("„2“ an Position 6"_win1252),
+            std::string::npos);
 
   Read(window, "0010 0011\r\n11111 000");
   EXPECT_EQ(platform::ToWin1252(window.Status->text()),
