@@ -122,7 +122,7 @@ TDecodeForm::TDecodeForm(const CodingState& state, std::function<std::string()> 
   Input->SetPasteLimit(kLongestCodeString);
   Input->OnPasteTooLong = [this] { InputPasteTooLong(); };
   Input->setMinimumHeight(60);
-  Input->setMaximumHeight(110);
+  Input->setMaximumHeight(90);
   layout->addWidget(Input);
   layout->addLayout(CreateInputRow());
 
@@ -194,6 +194,8 @@ void TDecodeForm::CreateResultPage(QWidget* page) {
 
 void TDecodeForm::CreateStepPage(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
+  // In a scroll box, so that its letters stay readable; each step scrolls
+  // the end of its path into view.
   TreeScroll = new platform::TScrollBox(page);
   Tree = new platform::TCodeTree(TreeScroll->Content());
   Tree->SetFont(Sans(12));
@@ -202,10 +204,11 @@ void TDecodeForm::CreateStepPage(QWidget* page) {
   auto* tree_layout = new QVBoxLayout(TreeScroll->Content());
   tree_layout->setContentsMargins(0, 0, 0, 0);
   tree_layout->addWidget(Tree);
-  layout->addWidget(TreeScroll, 3);
+  layout->addWidget(TreeScroll, 5);
   layout->addWidget(Label("Text bis hier:", Sans(14, true)));
   SoFarView = TextView(kTextFont, kNavy, "Text bis hier");
   SoFarView->setMinimumHeight(40);
+  SoFarView->setMaximumHeight(70);
   layout->addWidget(SoFarView, 1);
   layout->addLayout(FieldGrid(kBitStepFieldLabels, StepValues));
 }
@@ -380,7 +383,9 @@ std::string TDecodeForm::ShowStep() {
   }
   const coding::BitStep step = coding::StepOfReading(bits_, reading_, *reader_, number);
   const BitStepTexts texts = FormatBitStep(step, reading_.End, *reader_, block_);
-  Tree->SetTree(DecodeTreePicture(read_codes_, read_code_, step.Path));
+  platform::CodeTreePicture picture = DecodeTreePicture(read_codes_, read_code_, step.Path);
+  ScrollToPath(picture, step.Path);
+  Tree->SetTree(std::move(picture));
   Tree->SetAccessibleDescription(texts.Spoken);
   SoFarView->SetText(std::string_view(reading_.Symbols).substr(0, step.SymbolsRead));
   if (step.SymbolsRead > 0) {
@@ -393,6 +398,17 @@ std::string TDecodeForm::ShowStep() {
   StepValues[2]->SetText(texts.Note);
   TrackBar1->SetAccessibleDescription(texts.Spoken);
   return texts.Spoken;
+}
+
+void TDecodeForm::ScrollToPath(const platform::CodeTreePicture& picture, std::string_view path) {
+  const platform::CodeTreeLayout layout =
+      platform::LayOutCodeTree(picture, Tree->rect(), Tree->font());
+  for (std::size_t i = 0; i < picture.Nodes.size() && i < layout.Nodes.size(); ++i) {
+    if (picture.Nodes[i].Path != path) continue;
+    const QPointF centre = layout.Nodes[i].center();
+    TreeScroll->ensureVisible(static_cast<int>(centre.x()), static_cast<int>(centre.y()), 80, 80);
+    return;
+  }
 }
 
 void TDecodeForm::TrackBar1Change() {

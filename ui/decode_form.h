@@ -113,6 +113,8 @@ class TDecodeForm : public platform::TForm {
   std::string MeantText() const;
   // Shows the step the slider stands at; returns what a screen reader hears.
   std::string ShowStep();
+  // Scrolls the tree so that the node of `path` is in view.
+  void ScrollToPath(const platform::CodeTreePicture& picture, std::string_view path);
   void StopPlaying();
 
   const CodingState& state_;

@@ -102,16 +102,9 @@ platform::CodeTreePicture DecodeTreePicture(const coding::SymbolCodes& codes, De
   for (const coding::CodeTreeNode& node : tree.Nodes) {
     picture.Nodes.push_back({node.Path, node.Symbol ? SymbolLabel(*node.Symbol) : "", ""});
   }
-  if (!path.empty()) {
-    picture.FirstReading = {std::string(path)};
-    picture.Legend.push_back(
-        {platform::TreeSwatch::kFirstReading, "Pfad des Zeichens bis hier: " + std::string(path)});
-  }
-  if (code == DecodeCode::kTable) {
-    picture.Legend.push_back({platform::TreeSwatch::kInnerSymbol,
-                              "Zeichen auf einem inneren Knoten: Im Blocksatz kann die Lesart "
-                              "hier enden oder weitergehen."});
-  }
+  // The fields below the tree say what the mark means; a legend would take
+  // the tree's room.
+  if (!path.empty()) picture.FirstReading = {std::string(path)};
   return picture;
 }
 

@@ -73,9 +73,9 @@ TEST_F(HuffmanPageTest, WalksFromTheSingleSymbolsToTheOptimalTreeOfCodebaeume) {
   Settle();
   Open();
   const coding::Evaluation evaluation = coding::Evaluate(state_.CleanedText, state_.CodeString);
-  const auto symbols = static_cast<int>(std::count_if(
-      evaluation.Rows.begin(), evaluation.Rows.end(),
-      [](const coding::SymbolRow& row) { return row.Count > 0; }));
+  const auto symbols =
+      static_cast<int>(std::count_if(evaluation.Rows.begin(), evaluation.Rows.end(),
+                                     [](const coding::SymbolRow& row) { return row.Count > 0; }));
   ASSERT_EQ(symbols, 28);  // the sample text lacks four symbols
   EXPECT_EQ(steps.TrackBar1->Max(), symbols - 1);
 
@@ -109,7 +109,7 @@ TEST_F(HuffmanPageTest, WalksFromTheSingleSymbolsToTheOptimalTreeOfCodebaeume) {
   auto* place = steps.TrackBar1->findChild<platform::Announcement*>();
   ASSERT_NE(place, nullptr);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(place)->text(QAccessible::Name),
-            QString("Schritt 1 von 27: 2 und 4 ergeben 6, noch 27 Bäume"));
+            QString(u"Schritt 1 von 27: 2 und 4 ergeben 6, noch 27 Bäume"));
 
   steps.Huffman->ImageButton->Click();
   EXPECT_EQ(platform::ClipboardImage().size(), QSize(2800, 1800) * 2);
