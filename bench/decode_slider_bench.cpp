@@ -83,8 +83,8 @@ struct Windows {
     Settle();
     const coding::BitInput read = coding::ReadBitInput(form.Memo2->Text());
     bits = read.Bits;
-    reading = block ? coding::ReadBlock(bits, reader).Shortest
-                    : coding::ReadGroups(read, reader).Reading;
+    reading =
+        block ? coding::ReadBlock(bits, reader).Shortest : coding::ReadGroups(read, reader).Reading;
     plain.setFont(decode->SoFarView->font());
     plain.resize(decode->SoFarView->size());
     plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

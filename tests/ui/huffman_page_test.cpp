@@ -109,7 +109,7 @@ TEST_F(HuffmanPageTest, WalksFromTheSingleSymbolsToTheOptimalTreeOfCodebaeume) {
   auto* place = steps.TrackBar1->findChild<platform::Announcement*>();
   ASSERT_NE(place, nullptr);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(place)->text(QAccessible::Name),
-            QString(u"Schritt 1 von 27: 2 und 4 ergeben 6, noch 27 Bäume"));
+            QString::fromUtf16(u"Schritt 1 von 27: 2 und 4 ergeben 6, noch 27 Bäume"));
 
   steps.Huffman->ImageButton->Click();
   EXPECT_EQ(platform::ClipboardImage().size(), QSize(2800, 1800) * 2);
