@@ -28,7 +28,7 @@ inline constexpr std::string_view kOptimalCodeName = "Optimaler Code";
 
 // A paste that would leave the bit field longer than the longest code string.
 inline constexpr std::string_view kBitsTooLongMessage =
-    "Der Text ist zu lang: das Feld der Bits fasst höchstens 458738 Zeichen!"_win1252;
+    "Der eingefügte Text ist zu lang: das Feld der Bits fasst höchstens 458738 Zeichen!"_win1252;
 
 // The number of readings: exactly up to 30 digits ("3"), otherwise
 // "ca. 1,234 · 10^56, eine 57-stellige Zahl".
