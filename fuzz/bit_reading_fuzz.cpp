@@ -60,9 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TAVIK_FUZZ_CHECK(groups.Reading.Symbols.size() == read);
   TAVIK_FUZZ_CHECK(groups.Group == (read == count ? 0 : read + 1));
   for (std::size_t g = 0; g < read; ++g) {
-    TAVIK_FUZZ_CHECK(reference::CodeOf(groups.Reading.Symbols[g]) ==
-                     std::string_view(input.Bits).substr(groups.Reading.Starts[g],
-                                                         reference::CodeOf(groups.Reading.Symbols[g]).size()));
+    TAVIK_FUZZ_CHECK(
+        reference::CodeOf(groups.Reading.Symbols[g]) ==
+        std::string_view(input.Bits)
+            .substr(groups.Reading.Starts[g], reference::CodeOf(groups.Reading.Symbols[g]).size()));
   }
 
   const coding::BlockReading block = coding::ReadBlock(input.Bits, reader);
