@@ -8,6 +8,7 @@
 // ordinary character.
 #pragma once
 
+#include "engine/bit_reading.h"
 #include "engine/block_ambiguity.h"
 #include "engine/clean_step_record.h"
 #include "engine/code_figures.h"
@@ -18,6 +19,7 @@
 #include "engine/evaluation.h"
 #include "engine/group_decoding.h"
 #include "engine/huffman_code.h"
+#include "engine/huffman_steps.h"
 #include "engine/layout_toggle.h"
 #include "engine/symbol_counting.h"
 #include "engine/symbol_rows.h"

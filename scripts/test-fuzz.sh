@@ -18,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly kTargets=(clean_text count_symbols encode_text toggle_layout evaluation)
+readonly kTargets=(clean_text count_symbols encode_text toggle_layout evaluation bit_reading)
 readonly kSeconds=${TAVIK_FUZZ_SECONDS:-20}
 readonly kBuildDir=build-fuzz
 

@@ -24,7 +24,7 @@ readonly ROOMS=(text pictures controls accessibility application)
 # platform layer is machinery behind them.
 readonly UI_HEADERS=(
   application/application.h application/message_box.h application/message_boxes.h
-  controls/bar_chart.h controls/bit_btn.h controls/code_tree.h controls/control.h
+  controls/bar_chart.h controls/bit_btn.h controls/code_forest.h controls/code_tree.h controls/control.h
   controls/edit.h controls/failure.h controls/font.h controls/form.h controls/group_box.h
   controls/memo.h controls/page_control.h controls/panel.h controls/popup_menu.h
   controls/scroll_box.h controls/splitter.h controls/static_text.h controls/status_bar.h
@@ -32,6 +32,7 @@ readonly UI_HEADERS=(
   controls/combo_box.h controls/text_view.h controls/timer.h controls/track_bar.h
   controls/application_shortcut.h controls/html_view.h controls/list_box.h
   pictures/bar_chart_picture.h pictures/bit_btn_kind.h pictures/code_tree_picture.h
+  pictures/forest_picture.h
   pictures/picture_image.h
   text/clipboard.h text/memo_text.h text/win1252.h text/win1252_literal.h
 )

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/coding.h"
+#include "ui/decode_form.h"
 #include "ui/evaluation_form.h"
 #include "ui/help_access.h"
 #include "ui/main_form_layout.h"
@@ -40,7 +41,7 @@ QWidget* ContainerIn(TForm1& form, layout::Container container) {
 
 }  // namespace
 
-TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(state) {
+TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(state), boxes_(boxes) {
   SetCaption(kFormCaption);
   SetPlacement(layout::kForm.left, layout::kForm.top, layout::kForm.width, layout::kForm.height);
   SetFont(platform::WindowFont());
@@ -53,6 +54,7 @@ TForm1::TForm1(platform::TMessageBoxes& boxes, CodingState& state) : state_(stat
   second_windows_ = std::make_unique<SecondWindows>(*workflow_);
   CreateEvaluationAccess();
   CreateStepsAccess();
+  CreateDecodeAccess();
   CreateHelpAccess();
   OnCreate = [this] { FormCreate(); };
 }
@@ -201,6 +203,20 @@ void TForm1::BitBtn6Click() { workflow_->ResetAll(); }
 void TForm1::PopupMenu1Popup() { second_windows_->EnableMenuItems(); }
 
 void TForm1::MemoContextPopup() { second_windows_->EnableMenuItems(); }
+
+void TForm1::CreateDecodeAccess() {
+  Decodieren1 = &PopupMenu1->AddItem(kDecodeMenuCaption);
+  Decodieren2 = &Memo1->AddMenuItem(kDecodeMenuCaption);
+  Decodieren3 = &Memo2->AddMenuItem(kDecodeMenuCaption);
+  // Always offered: the table's code needs no text.
+  decode_window_ = second_windows_->Add<TDecodeForm>([] { return true; },
+                                                     [this] {
+                                                       return std::make_unique<TDecodeForm>(
+                                                           state_, [this] { return Memo2->Text(); },
+                                                           boxes_, kPlace);
+                                                     });
+  OpenWith(decode_window_, QKeySequence(Qt::Key_F8), {Decodieren1, Decodieren2, Decodieren3});
+}
 
 void TForm1::Memo1PasteTooLong() { workflow_->InputPasteTooLong(); }
 void TForm1::Memo2PasteTooLong() { workflow_->OutputPasteTooLong(); }

@@ -7,9 +7,10 @@
 // message boxes through the service the window is given. The grid's context
 // menu and Ctrl+I open the evaluation window once a code string exists; the
 // memos' and the grid's context menus and F7 open the step window once a
-// clean has run. The second windows follow the workflow's commands by
-// themselves (SecondWindows); the command handlers know none of them. F1 and
-// Shift+F1 open the help and the window about the program from every window.
+// clean has run; the same menus and F8 open the decoding window at any
+// time. The second windows follow the workflow's commands by themselves
+// (SecondWindows); the command handlers know none of them. F1 and Shift+F1
+// open the help and the window about the program from every window.
 #pragma once
 
 #include <initializer_list>
@@ -44,6 +45,7 @@ inline constexpr std::string_view kFormCaption =
 // The menu entries that open the second windows.
 inline constexpr std::string_view kEvaluationMenuCaption = "Auswertung ...";
 inline constexpr std::string_view kStepsMenuCaption = "Schritte ...";
+inline constexpr std::string_view kDecodeMenuCaption = "Decodieren ...";
 
 class TForm1 : public platform::TForm {
  public:
@@ -95,6 +97,9 @@ class TForm1 : public platform::TForm {
   platform::TMenuItem* Schritte1;    // "Schritte ..." in the grid's context menu
   platform::TMenuItem* Schritte2;    // in Memo1's
   platform::TMenuItem* Schritte3;    // in Memo2's
+  platform::TMenuItem* Decodieren1;  // "Decodieren ..." in the grid's context menu
+  platform::TMenuItem* Decodieren2;  // in Memo1's
+  platform::TMenuItem* Decodieren3;  // in Memo2's
 
  private:
   void CreateControls();
@@ -105,6 +110,8 @@ class TForm1 : public platform::TForm {
   // Binds `keys` and the menu entries `items` to opening `window`.
   void OpenWith(SecondWindows::WindowId window, const QKeySequence& keys,
                 std::initializer_list<platform::TMenuItem*> items);
+  // F8 and "Decodieren ..." in the context menus.
+  void CreateDecodeAccess();
   // F1 and Shift+F1 everywhere, and "Hilfe ..." in the context menus.
   void CreateHelpAccess();
 
@@ -114,6 +121,9 @@ class TForm1 : public platform::TForm {
   std::unique_ptr<SecondWindows> second_windows_;
   SecondWindows::WindowId evaluation_window_ = 0;
   SecondWindows::WindowId steps_window_ = 0;
+  SecondWindows::WindowId decode_window_ = 0;
+  // Where the decoding window shows its message boxes.
+  platform::TMessageBoxes& boxes_;
   // The help and the window about the program.
   std::unique_ptr<HelpAccess> help_;
 };

@@ -49,7 +49,7 @@ struct MainWindowPlace {
 };
 
 // The second windows, each with a place of its own.
-enum class SecondWindow { kEvaluation = 0, kSteps = 1 };
+enum class SecondWindow { kEvaluation = 0, kSteps = 1, kDecode = 2 };
 
 // The client area a second window opens with: right of the main window's
 // buttons, 640 pixels wide, on a screen of 1366 × 768 whose task bar takes

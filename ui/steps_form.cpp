@@ -104,6 +104,9 @@ TStepsForm::TStepsForm(const Workflow& workflow, const look::MainWindowPlace& ma
   order.insert(order.end(), CleanValues.begin(), CleanValues.end());
   order.insert(order.end(), {CleanedView, CodeView});
   order.insert(order.end(), EncodeValues.begin(), EncodeValues.end());
+  order.push_back(Huffman->Forest);
+  order.insert(order.end(), Huffman->Values.begin(), Huffman->Values.end());
+  order.push_back(Huffman->ImageButton);
   order.insert(order.end(), {TrackBar1, PlayButton, SpeedBox, CloseButton, Pages});
   SetTabOrder(order);
   SetActiveControl(TrackBar1);
@@ -122,6 +125,7 @@ void TStepsForm::CreatePages() {
   Pages->SetAccessibleName("Schritte");
   CreateCleanPage(Pages->AddPage("&Bereinigen"));
   CreateEncodePage(Pages->AddPage("C&odieren"));
+  Huffman = std::make_unique<THuffmanPage>(*Pages->AddPage("&Huffman"));
   Pages->OnChange = [this] { PagesChange(); };
 }
 
@@ -194,6 +198,12 @@ void TStepsForm::ShowRecords() {
   EncodeStatus->SetCaption(ui::EncodeStatus(encode));
   if (new_clean) positions_[0] = static_cast<int>(StepCount(Page::kClean));
   positions_[1] = static_cast<int>(StepCount(Page::kEncode));
+  if (encode != nullptr) {
+    Huffman->SetText(encode->Text(), encode->StepCount());
+  } else {
+    Huffman->SetText(std::nullopt, 0);
+  }
+  positions_[2] = static_cast<int>(StepCount(Page::kHuffman));
   CleanedView->SetText(encode != nullptr ? encode->Text() : std::string_view());
 
   const Page page = new_encode && encode != nullptr ? Page::kEncode : Page::kClean;
@@ -206,6 +216,7 @@ void TStepsForm::ShowRecords() {
 
 std::uint32_t TStepsForm::StepCount(Page page) const {
   if (page == Page::kClean) return steps_.Clean ? steps_.Clean->StepCount() : 0;
+  if (page == Page::kHuffman) return static_cast<std::uint32_t>(Huffman->StepCount());
   return steps_.Encode ? steps_.Encode->StepCount() : 0;
 }
 
@@ -245,8 +256,9 @@ void TStepsForm::PagesChange() {
 
 std::string TStepsForm::ShowStep() {
   const auto number = static_cast<std::uint32_t>(TrackBar1->Position());
-  const std::string spoken =
-      ShownPage() == Page::kClean ? ShowCleanStep(number) : ShowEncodeStep(number);
+  const std::string spoken = ShownPage() == Page::kClean    ? ShowCleanStep(number)
+                             : ShownPage() == Page::kEncode ? ShowEncodeStep(number)
+                                                            : Huffman->ShowStep(number);
   TrackBar1->SetAccessibleDescription(spoken);
   return spoken;
 }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@
 #include "platform/controls/text_view.h"
 #include "platform/controls/timer.h"
 #include "platform/controls/track_bar.h"
+#include "ui/huffman_page.h"
 #include "ui/second_window_look.h"
 #include "ui/step_records.h"
 #include "ui/workflow.h"
@@ -51,7 +53,7 @@ inline constexpr std::array<int, 8> kPlaySpeeds = {1, 2, 5, 10, 20, 50, 100, 500
 
 class TStepsForm : public platform::TForm {
  public:
-  enum class Page { kClean = 0, kEncode = 1 };
+  enum class Page { kClean = 0, kEncode = 1, kHuffman = 2 };
 
   // Shows the steps `workflow` records, placed beside the main window at
   // `main`; `workflow` must outlive the window.
@@ -84,6 +86,7 @@ class TStepsForm : public platform::TForm {
   platform::TComboBox* SpeedBox;
   platform::TBitBtn* CloseButton;
   platform::TTimer* PlayTimer;
+  std::unique_ptr<THuffmanPage> Huffman;  // the optimal code built step by step
 
  protected:
   // Playing stops when the window closes.
@@ -112,7 +115,7 @@ class TStepsForm : public platform::TForm {
   // Records made since they were last shown.
   bool new_clean_ = false;
   bool new_encode_ = false;
-  std::array<int, 2> positions_{};  // each page's step
+  std::array<int, 3> positions_{};  // each page's step
   bool placing_ = false;            // the program moves the slider
   int steps_per_tick_ = 1;
 };

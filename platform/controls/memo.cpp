@@ -85,6 +85,22 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
   SetText(text);
 }
 
+void TMemo::SelectText(std::size_t start, std::size_t length) {
+  SyncIfScheduled();
+  // The document holds one character for each CR LF.
+  const std::string& text = text_.Text();
+  auto position = [&](std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const auto breaks =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    return static_cast<int>(offset) - static_cast<int>(breaks);
+  };
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(position(start));
+  cursor.setPosition(position(start + length), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
 void TMemo::Sync() {
   const std::string& text = text_.Text();
   // The wrap rule decided from the whole text, before setPlainText lays it

@@ -44,6 +44,9 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // `change`; costs time in proportion to the change, not to the text.
   void SetText(std::string_view text, const TextChange& change);
   void Clear();
+  // Selects the characters [start, start + length) of Text() (a line break
+  // CR LF counts two there), as the user would mark them.
+  void SelectText(std::size_t start, std::size_t length);
   // The memo's lines at start (joined by CR LF).
   void SetLines(const std::vector<std::string>& lines);
 

@@ -55,7 +55,8 @@ Shape ShapeOf(const CodeTreePicture& picture) {
     shape.depth = std::max(shape.depth, static_cast<int>(path.size()));
   }
   for (Node& node : shape.nodes) {
-    if (node.Leaf() && !node.path.empty()) ++shape.leaves;
+    // A root that is a symbol is a tree of one leaf.
+    if (node.Leaf() && (!node.path.empty() || node.symbol)) ++shape.leaves;
     if (!node.symbol) continue;
     const TTreeNode& given = picture.Nodes[node.source];
     node.box_text = ToQString(given.Label);
