@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 
 #include "platform/text/win1252_literal.h"
@@ -26,12 +27,16 @@ TEST(ListBoxTest, KeysMoveAndOpenTheChoiceTheProgramMovesItQuietly) {
   list.OnOpen = [&opens] { ++opens; };
   list.show();
   list.setFocus();
+  // Where the window system gives the list the focus, Qt makes the first
+  // row current: count only what follows.
+  QCoreApplication::processEvents();
+  changes = 0;
 
-  list.SetItemIndex(0);
-  EXPECT_EQ(list.ItemIndex(), 0);
-  EXPECT_EQ(changes, 0);
-  QTest::keyClick(&list, Qt::Key_Down);
+  list.SetItemIndex(1);
   EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(changes, 0);
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_EQ(list.ItemIndex(), 0);
   EXPECT_EQ(changes, 1);
   QTest::keyClick(&list, Qt::Key_End);
   EXPECT_EQ(list.ItemIndex(), 2);
