@@ -37,8 +37,9 @@ inline constexpr std::array kHelpPages = {
              "wie gut der Code für deinen Text ist, mit Tabelle, Balken und Codebäumen."_win1252},
     HelpPage{"schritte.html", "Das Fenster Schritte (F7)",
              "das Bereinigen und das Codieren Schritt für Schritt ansehen."_win1252},
-    // Each further window's page goes here, after the windows before it, for
-    // example {"decodieren.html", "Das Fenster Decodieren (F8)", "..."}.
+    HelpPage{"decodieren.html", "Das Fenster Decodieren (F8)",
+             "Bits wieder als Text lesen, und wie viele Lesarten ein Block hat."},
+    // Each further window's page goes here, after the windows before it.
     HelpPage{"eingaben.html", "Lange und ungewöhnliche Eingaben"_win1252,
              "was bei leeren, sehr langen oder fremden Texten geschieht."},
     HelpPage{"zahlen.html", "Was die Zahlen bedeuten",

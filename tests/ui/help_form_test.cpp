@@ -32,6 +32,7 @@
 #include "tests/support/accessible_interface.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/about_form.h"
+#include "ui/decode_form.h"
 #include "ui/evaluation_form.h"
 #include "ui/help_pages.h"
 #include "ui/steps_form.h"
@@ -142,6 +143,11 @@ TEST_F(HelpFormTest, OpensFromEveryWindowAndFocusAsOneWindow) {
     TStepsForm* window = TopLevelWindow<TStepsForm>(kStepsCaption);
     return window != nullptr ? window->TrackBar1 : nullptr;
   };
+  auto decode = [this]() -> QWidget* {
+    KeyIn(form_->Memo1, Qt::Key_F8);
+    TDecodeForm* window = TopLevelWindow<TDecodeForm>(kDecodeCaption);
+    return window != nullptr ? window->Input : nullptr;
+  };
   auto by_menu = [this](QWidget* control) {
     return [this, control] {
       QMenu* menu = OpenMenu(control);
@@ -175,6 +181,7 @@ TEST_F(HelpFormTest, OpensFromEveryWindowAndFocusAsOneWindow) {
       {"F1 on a button", f1_in([this] { return form_->BitBtn1; })},
       {"F1 in Auswertung", f1_in(evaluation)},
       {"F1 in Schritte", f1_in(steps)},
+      {"F1 in Decodieren", f1_in(decode)},
       {"input memo's menu", by_menu(form_->Memo1)},
       {"output memo's menu", by_menu(form_->Memo2)},
       {"code table's menu", by_menu(form_->StringGrid1)},
