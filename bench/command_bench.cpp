@@ -132,11 +132,16 @@ struct Windows {
     Settle();
   }
   // The plain box's text, as a user would set the box up for it: breaking
-  // anywhere for a text without spaces.
+  // anywhere for a text without spaces. Emptied first, so that the old text
+  // is not laid out again in the new mode.
   static void SetPlain(QPlainTextEdit& box, const std::string& text) {
-    box.setWordWrapMode(text.find(' ') == std::string::npos
-                            ? QTextOption::WrapAnywhere
-                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QTextOption::WrapMode mode = text.find(' ') == std::string::npos
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (box.wordWrapMode() != mode) {
+      box.clear();
+      box.setWordWrapMode(mode);
+    }
     box.setPlainText(platform::ToQString(text));
   }
   // Both windows at the start of a command on `kind`.
@@ -306,9 +311,14 @@ void BM_KeyIntoCodeGroups(benchmark::State& bench) {
 }
 BENCHMARK(BM_KeyIntoCodeGroups)->Apply(Paired<kKinds - 1, kKinds - 1>);
 
-// Page Down from the start to the end of the code groups, every page
-// painted; the time for all pages.
+// Page Down from the start, every page painted, the time for all pages:
+// through the whole code groups, or kPages pages when TAVIK_BENCH_PAGES is
+// set to that number (the plain box shapes the whole paragraph again for
+// every paint, about a tenth of a second per page at this length).
 double PageThrough(QPlainTextEdit& edit) {
+  static const int kPages = qEnvironmentVariableIsSet("TAVIK_BENCH_PAGES")
+                                ? qEnvironmentVariableIntValue("TAVIK_BENCH_PAGES")
+                                : 100000;
   QTextCursor start = edit.textCursor();
   start.setPosition(0);
   edit.setTextCursor(start);
@@ -316,7 +326,7 @@ double PageThrough(QPlainTextEdit& edit) {
   Settle();
   return Millis([&] {
     QScrollBar& bar = *edit.verticalScrollBar();
-    for (int guard = 0; guard < 100000 && bar.value() < bar.maximum(); ++guard) {
+    for (int page = 0; page < kPages && bar.value() < bar.maximum(); ++page) {
       QTest::keyClick(&edit, Qt::Key_PageDown);
       edit.viewport()->repaint();
     }
