@@ -127,5 +127,13 @@ int main(int argc, char** argv) {
   }
   form.BitBtn6->Click();
   shot("repeated");
+  // The wrap rule: a worded paragraph above a run just under the budget
+  // (wrapped at spaces) and above one over it (broken at the edge).
+  std::string words;
+  while (words.size() < 400) words += "Die Temperaturen steigen morgen wieder deutlich an. ";
+  for (const std::size_t run : {9000, 20000}) {
+    form.Memo1->SetText(words + "\r\n" + Repeat("abcdefghijklmnopqrstuvwxyz", run));
+    shot(run < 10000 ? "wrapped-at-spaces" : "broken-at-the-edge");
+  }
   return 0;
 }
