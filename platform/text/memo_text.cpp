@@ -28,13 +28,10 @@ std::size_t MemoText::Length() const {
 }
 
 void MemoText::Join() const {
-  if (rest_start_ == rest_.size()) {
-    rest_.clear();
-    rest_start_ = 0;
-    return;
-  }
+  if (rest_.empty()) return;
   text_.append(rest_, rest_start_);
-  rest_.clear();
+  // Released, not kept: the rest is as long as the text.
+  std::string().swap(rest_);
   rest_start_ = 0;
 }
 
