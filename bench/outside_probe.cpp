@@ -25,10 +25,9 @@ using Clock = std::chrono::steady_clock;
 
 std::vector<unsigned char> Picture(xcb_connection_t* x, xcb_window_t window, int left, int top,
                                    int width, int height) {
-  xcb_get_image_cookie_t cookie =
-      xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(left),
-                    static_cast<int16_t>(top), static_cast<uint16_t>(width),
-                    static_cast<uint16_t>(height), ~0u);
+  xcb_get_image_cookie_t cookie = xcb_get_image(
+      x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(left), static_cast<int16_t>(top),
+      static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u);
   xcb_get_image_reply_t* reply = xcb_get_image_reply(x, cookie, nullptr);
   if (reply == nullptr) return {};
   const unsigned char* data = xcb_get_image_data(reply);
