@@ -72,12 +72,13 @@ readonly kMemo1=(372 188) kClean=(336 276) kGenerate=(128 484) kSwitch=(128 516)
 readonly kRepeat=(336 484) kAside=(600 600)
 readonly kSettleMs=400
 
-Window() {  # pid: the pid's visible window, once it is mapped
-  local id
+Window() {  # pid: the pid's visible window, once it is mapped and stays the same
+  local id last=
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | tail -n 1) && [[ -n "$id" ]] &&
-      { echo "$id"; return; }
-    sleep 0.1
+    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | tail -n 1) || id=
+    [[ -n "$id" && "$id" == "$last" ]] && { echo "$id"; return; }
+    last=$id
+    sleep 0.3
   done
   Fail "no window for pid $1"
 }
