@@ -3,6 +3,8 @@
 
 #include "platform/controls/edit.h"
 
+#include <QMetaMethod>
+
 #include "platform/text/win1252.h"
 
 namespace platform {
@@ -17,7 +19,9 @@ void TEdit::SetText(std::string_view text) {
   if (text == text_) return;
   text_.assign(text);
   ScheduleSync();
-  emit Changed(ToQString(text_));
+  // A command writes a count per step, tens of thousands of times: the text
+  // is converted only for a receiver.
+  if (isSignalConnected(QMetaMethod::fromSignal(&TEdit::Changed))) emit Changed(ToQString(text_));
 }
 
 void TEdit::Sync() {

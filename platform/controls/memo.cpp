@@ -138,6 +138,21 @@ bool TMemo::event(QEvent* e) {
   return TControl::event(e);
 }
 
+void TMemo::changeEvent(QEvent* e) {
+  TControl::changeEvent(e);
+  if (e->type() != QEvent::FontChange) return;
+  // The widget has handed its font to the document. Laid out without
+  // shaping where the script needs none: the program's text is Windows-1252
+  // in a font without kerning or ligatures (Courier New), so every glyph
+  // stands where shaping would put it, and the layout of a long paragraph
+  // (the code string) takes about half the time. Scripts that need shaping
+  // are shaped all the same.
+  QFont laid_out = font();
+  laid_out.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(laid_out.styleStrategy() | QFont::PreferNoShaping));
+  document()->setDefaultFont(laid_out);
+}
+
 bool TMemo::viewportEvent(QEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:

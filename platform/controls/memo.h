@@ -71,6 +71,7 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // Input that may edit the text first brings the widget up to date, so it
   // applies to the text the program wrote last.
   bool event(QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   // Every paste (Ctrl+V, Shift+Insert, the context menu) and every drop
   // comes through here.

@@ -4,6 +4,7 @@
 #include "platform/controls/status_bar.h"
 
 #include <QLabel>
+#include <QMetaMethod>
 #include <QResizeEvent>
 #include <QSizeGrip>
 #include <algorithm>
@@ -38,7 +39,11 @@ void TStatusBar::SetPanelText(int index, std::string_view text) {
   if (stored == text) return;
   stored.assign(text);
   ScheduleSync();
-  emit PanelChanged(index, ToQString(stored));
+  // A command writes a count per step: the text is converted only for a
+  // receiver.
+  if (isSignalConnected(QMetaMethod::fromSignal(&TStatusBar::PanelChanged))) {
+    emit PanelChanged(index, ToQString(stored));
+  }
 }
 
 void TStatusBar::Announce(std::string_view text) { announcement_->Announce(ToQString(text)); }

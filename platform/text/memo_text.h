@@ -7,6 +7,15 @@
 // edits land in the widget and are read back only when the program next asks
 // for the text, so that typing costs nothing here. Plain C++ without Qt, so
 // that these rules are tested on their own.
+//
+// A command reports every step as a change (cleaning replaces characters
+// from the start to the end, coding appends), and the widget shows only the
+// end. Splicing each change into one string would move the whole rest of
+// the text every step; the text is therefore held split where the last
+// change ended: the part before it, and the rest of the previous text after
+// it. A change further on moves only the characters between the two places
+// from the rest to the part before; the text is joined once, when it is next
+// read.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +44,8 @@ class MemoText {
   // The whole text; read back from the widget first when the user edited it
   // since the last read.
   const std::string& Text() const;
+  // Text().size(), without joining a split text.
+  std::size_t Length() const;
   // Replaces the whole text; false when it was equal already, so that the
   // widget needs no update.
   bool Set(std::string_view text);
@@ -47,8 +58,19 @@ class MemoText {
   void UserEdited() { user_edited_ = true; }
 
  private:
+  // The characters of the rest still to come after text_.
+  std::size_t RestLength() const { return rest_.size() - rest_start_; }
+  // Makes `offset` the place where text_ ends and the rest begins.
+  void SplitAt(std::size_t offset);
+  // One string again: the rest appended to text_.
+  void Join() const;
+
   std::function<std::string()> read_widget_;
+  // The text before the split, or the whole text when rest_ is empty.
   mutable std::string text_;
+  // The text after the split: rest_[rest_start_, rest_.size()).
+  mutable std::string rest_;
+  mutable std::size_t rest_start_ = 0;
   mutable bool user_edited_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -325,6 +326,73 @@ TEST_F(MemoTest, LongParagraphsKeepTheirLayout) {
   EXPECT_EQ(memo_.Text(), "ku\r\nrz" + long_line + "y");
   EXPECT_TRUE(memo_.document()->lastBlock().layout()->cacheEnabled());
   EXPECT_FALSE(memo_.document()->firstBlock().layout()->cacheEnabled());
+}
+
+// What the memo lays out is never what it reports: the text read back, the
+// accessible text and a copy of everything are exactly the text that was
+// set, line breaks nowhere but where it has them, at the limit and in
+// either wrap mode.
+TEST_F(MemoTest, TextReadBackEqualsWhatWasSetInEveryWrapMode) {
+  const struct {
+    const char* name;
+    std::string text;
+    QTextOption::WrapMode mode;
+  } kCases[] = {
+      {"prose with line breaks", Repeat("Es war einmal ein Haus. Und dann\r\n", 65534),
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"the longest code groups", Repeat("010001 ", 458738),
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"the longest block", std::string(393204, '1'), QTextOption::WrapAnywhere},
+      {"a run of letters at the limit", Repeat("abcdefghijklmnopqrstuvwxyz", 65534),
+       QTextOption::WrapAnywhere},
+  };
+  memo_.show();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ShowInWidget(c.text);
+    QCoreApplication::processEvents();  // laid out and painted
+    EXPECT_EQ(memo_.wordWrapMode(), c.mode);
+    EXPECT_TRUE(memo_.Text() == c.text);
+    EXPECT_TRUE(FromDocumentText(memo_.document()->toRawText()) == c.text);  // as after an edit
+    QString plain = ToQString(c.text);
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&memo_);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    const int count = accessible->textInterface()->characterCount();
+    EXPECT_EQ(count, plain.size());
+    EXPECT_TRUE(accessible->textInterface()->text(0, count) == plain);
+    memo_.selectAll();
+    memo_.copy();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == plain);
+  }
+}
+
+// A resize breaks the lines anew; the caret and the selection stay on the
+// same characters.
+TEST_F(MemoTest, CaretAndSelectionSurviveAResize) {
+  const std::string groups = Repeat("010001 00 ", 200000);
+  memo_.show();
+  ShowInWidget(groups);
+  QTextCursor selection = memo_.textCursor();
+  selection.setPosition(150003);
+  selection.setPosition(1007, QTextCursor::KeepAnchor);
+  memo_.setTextCursor(selection);
+  for (const QSize size : {QSize(411, 97), QSize(173, 240), QSize(300, 120)}) {
+    SCOPED_TRACE(size.width());
+    memo_.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo_.textCursor().anchor(), 150003);
+    EXPECT_EQ(memo_.textCursor().position(), 1007);
+    EXPECT_TRUE(ToWin1252(memo_.textCursor().selectedText()) == groups.substr(1007, 150003 - 1007));
+    // The caret stands where its character is drawn.
+    QTextCursor at = memo_.textCursor();
+    at.clearSelection();
+    const QRect caret = memo_.cursorRect(at);
+    EXPECT_EQ(memo_.cursorForPosition(caret.center()).position(), 1007);
+  }
+  QTest::keyClick(&memo_, Qt::Key_Delete);
+  EXPECT_TRUE(memo_.Text() == groups.substr(0, 1007) + groups.substr(150003));
 }
 
 TEST_F(MemoTest, ContextMenuIsGerman) {

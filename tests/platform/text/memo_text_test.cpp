@@ -63,6 +63,40 @@ TEST(MemoTextTest, ChangeGivesTheCallersTextAndSaysWhetherItChanged) {
   }
 }
 
+// Changes in a command's order (forwards, then a new pass from the start,
+// then appending), and out of it, each checked against a plain splice: the
+// text read back in between and at the end is the caller's text.
+TEST(MemoTextTest, RunOfChangesGivesTheSameTextAsSplicingEachOne) {
+  const struct {
+    std::size_t offset;
+    std::size_t removed;
+    const char* inserted;
+    bool read_after;
+  } kChanges[] = {
+      {0, 1, "AE", false},     {3, 0, "", false},   {5, 2, "SZ", false}, {9, 1, "", false},
+      {9, 0, "xyz", true},     {0, 1, "", false},   {4, 3, "SS", false}, {12, 0, "!", false},
+      {6, 1, "", false},       {2, 0, "-", false},  {20, 0, "", false},  {8, kRest, "001 ", false},
+      {12, kRest, "0", false}, {13, 0, "1 ", true},
+  };
+  FakeWidget widget;
+  MemoText text = TextOver(widget);
+  std::string expected = "abcdefg hij klmnop qrstuvw";
+  text.Set(expected);
+  for (const auto& c : kChanges) {
+    SCOPED_TRACE(testing::Message() << "at " << c.offset << " remove " << c.removed);
+    const std::size_t removed = c.removed == kRest ? expected.size() - c.offset : c.removed;
+    expected.replace(c.offset, removed, c.inserted);
+    text.Apply(expected, {c.offset, c.removed, std::string_view(c.inserted).size()});
+    EXPECT_EQ(text.Length(), expected.size());
+    if (c.read_after) {
+      EXPECT_EQ(text.Text(), expected);
+    }
+  }
+  EXPECT_EQ(text.Text(), expected);
+  EXPECT_FALSE(text.Set(expected));
+  EXPECT_EQ(widget.reads, 0);
+}
+
 TEST(MemoTextTest, WriteOfTheSameTextNeedsNoUpdate) {
   FakeWidget widget;
   MemoText text = TextOver(widget);
