@@ -40,8 +40,10 @@ constexpr int kRowSpacing = 4;
 
 // The table: the fixed column of labels, then the columns of kSymbolColumns.
 constexpr int kTableRows = static_cast<int>(coding::kSymbolCount) + 1;
-// As wide as the table may be at the default size, so that it needs no scroll bar there.
-constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 164};
+// As wide as the table may be at the default size, so that it needs no scroll
+// bar there, with a few pixels to spare for the wider frames and margins of
+// Windows' style.
+constexpr std::array<int, kTableColumns> kColumnWidths = {72, 64, 64, 72, 56, 72, 156};
 constexpr int kHeadHeight = 44;  // two lines
 constexpr int kRowHeight = 22;
 constexpr int kNoteWidth = 300;  // beside the table, at the least
