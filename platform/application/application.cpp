@@ -8,6 +8,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <exception>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/accessibility/accessibility.h"
 #include "platform/application/blocked_window_alarm.h"
@@ -35,7 +38,16 @@ class MainFormWatcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A spontaneous hide is the window being minimised, not closed.
-    if (event->type() == QEvent::Hide && !event->spontaneous()) app_.exit(0);
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+      app_.exit(0);
+#ifdef __EMSCRIPTEN__
+      // In the browser the program does not end with main(): the page
+      // shows that it has ended, and offers to start it again.
+      EM_ASM({
+        if (Module.tavikEnded) Module.tavikEnded();
+      });
+#endif
+    }
     return QObject::eventFilter(watched, event);
   }
 
@@ -56,6 +68,9 @@ struct TApplication::Setup {
   // Null where the window system needs none; removes itself before qt goes.
   std::unique_ptr<QAbstractNativeEventFilter> blocked_window_alarm;
   TopMostWindows top_mosts;
+  // Lives as long as the application: in the browser exec() hands over to
+  // the page at once, and the frame of Run() is gone while the program runs.
+  MainFormWatcher main_form_watcher{qt};
 };
 
 TApplication::TApplication(int& argc, char** argv) : setup_(std::make_unique<Setup>(argc, argv)) {
@@ -89,10 +104,9 @@ int TApplication::Run() {
   main_form_->show();
   main_form_->raise();
   main_form_->activateWindow();
-  MainFormWatcher watcher(setup_->qt);
-  main_form_->installEventFilter(&watcher);
+  main_form_->installEventFilter(&setup_->main_form_watcher);
   QApplication::exec();
-  main_form_->removeEventFilter(&watcher);
+  main_form_->removeEventFilter(&setup_->main_form_watcher);
   return 0;
 }
 
