@@ -4,6 +4,9 @@
 # The program in the browser (emscripten, Qt for WebAssembly): what the page
 # cannot take from a system, it carries along.
 
+# What the page's tests ask the program.
+target_sources(tavik-codierung PRIVATE browser_hooks.cpp)
+
 # The Liberation fonts (the window's faces, as in the Windows ZIP) and Qt's
 # German texts, as resources: the browser has neither.
 set(TAVIK_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH "The Liberation fonts")
