@@ -16,10 +16,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 
@@ -74,8 +74,7 @@ class WindowReporter : public QObject {
           });
         }
         break;
-      default:
-        break;
+      default: break;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -85,7 +84,8 @@ class WindowReporter : public QObject {
 };
 
 void InstallWindowReporter() {
-  QCoreApplication::instance()->installEventFilter(new WindowReporter(QCoreApplication::instance()));
+  QCoreApplication::instance()->installEventFilter(
+      new WindowReporter(QCoreApplication::instance()));
 }
 
 // The active window, or else the first visible one.
@@ -98,13 +98,15 @@ QWidget* ActiveWindow() {
 }
 
 // Clicks the enabled button with this caption (mnemonic marks left out) in
-// the active window (or the first visible one); the milliseconds the command took, or -1 without one.
+// the active window (or the first visible one); the milliseconds the command took, or -1 without
+// one.
 double TimedClick(const std::string& caption) {
   QWidget* window = ActiveWindow();
   if (window == nullptr) return -1;
   const QString wanted = QString::fromStdString(caption);
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-    if (!button->isEnabled() || QString(button->text()).remove(QLatin1Char('&')) != wanted) continue;
+    if (!button->isEnabled() || QString(button->text()).remove(QLatin1Char('&')) != wanted)
+      continue;
     QElapsedTimer timer;
     timer.start();
     button->click();

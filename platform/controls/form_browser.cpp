@@ -45,7 +45,8 @@ void TForm::setVisible(bool visible) {
     // Moved as little as it takes to lie on the page, title bar first.
     const QRect page = screen()->availableGeometry();
     const QRect frame = frameGeometry();
-    const int left = std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
+    const int left =
+        std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
     const int top = std::max(page.top(), std::min(frame.top(), page.bottom() + 1 - frame.height()));
     if (left != frame.left() || top != frame.top()) move(left, top);
     return;
