@@ -39,13 +39,16 @@ class MainFormWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A spontaneous hide is the window being minimised, not closed.
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
-      app_.exit(0);
 #ifdef __EMSCRIPTEN__
-      // In the browser the program does not end with main(): the page
-      // shows that it has ended, and offers to start it again.
+      // In the browser the program does not end with main(), and Qt's main
+      // loop is the page's: the page shows that the program has ended and
+      // offers to start it again (by loading the page anew).
       EM_ASM({
         if (Module.tavikEnded) Module.tavikEnded();
       });
+      static_cast<void>(app_);
+#else
+      app_.exit(0);
 #endif
     }
     return QObject::eventFilter(watched, event);

@@ -265,6 +265,16 @@ try:
             "return window.tavikInstance.tavikTimedClick(arguments[0])", caption)
         check(f"{caption}: the sample text", times[caption] is not None and times[caption] >= 0,
               f"{times[caption]:.1f} ms")
+    # The longest text the window takes, in letters only (an umlaut or a
+    # digit would grow it beyond the limit when cleaned, and bring a box).
+    long_text = ("Die Sonne scheint am Abend. " * 2500)[:65534]
+    driver.execute_script("window.tavikInstance.tavikTimedClick('Wiederholen')")
+    driver.execute_script("window.tavikInstance.tavikSetInput(arguments[0])", long_text)
+    for caption in ("Eingabetext bereigen", "Codesatz generieren"):
+        took = driver.execute_script(
+            "return window.tavikInstance.tavikTimedClick(arguments[0])", caption)
+        check(f"{caption}: 65,534 characters", took is not None and took >= 0, f"{took:.1f} ms")
+
     print("The program at 1024 x 768, device pixel ratio 2", flush=True)
     viewport(1024, 768, 2)
     painted = start()
