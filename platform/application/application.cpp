@@ -81,6 +81,12 @@ TApplication::TApplication(int& argc, char** argv) : setup_(std::make_unique<Set
   SubstituteWindowFonts();
   SetFailureReporter([this](std::exception_ptr failure) { ShowException(std::move(failure)); });
   Application = this;
+#ifdef __EMSCRIPTEN__
+  // In the browser exec() returns at once and its event loop is gone: a
+  // quit would reach that loop after the fact. The program ends with the
+  // page's end page instead (MainFormWatcher).
+  QApplication::setQuitOnLastWindowClosed(false);
+#endif
 }
 
 TApplication::~TApplication() {
