@@ -289,7 +289,8 @@ try:
     shot("main-1024x768-dpr2")
 finally:
     problems = [e["message"] for e in driver.get_log("browser")
-                if e["level"] == "SEVERE" or "Content Security Policy" in e["message"]]
+                if e["level"] == "SEVERE" or "Content Security Policy" in e["message"]
+                or "Content-Security-Policy" in e["message"]]
     for message in problems[:20]:
         print("  browser: " + message[:300])
     driver.quit()
