@@ -287,6 +287,17 @@ try:
     check("the page's canvas has the screen's pixels", whole is not None and whole[2] == 2 * whole[0],
           f"{whole}")
     shot("main-1024x768-dpr2")
+
+    print("Offline", flush=True)
+    cached = driver.execute_async_script(
+        "const done = arguments[0];"
+        "caches.keys().then(names => done(names.filter(n => n.startsWith('tavik-codierung-'))));")
+    check("the service worker keeps the files of this version", len(cached) == 1, f"{cached}")
+    server.terminate()
+    server.wait()
+    painted = start(15)
+    check("with the server gone the page starts from the browser's copy", painted is not None,
+          f"painted after {painted:.0f} ms" if painted else "")
 finally:
     problems = [e["message"] for e in driver.get_log("browser")
                 if e["level"] == "SEVERE" or "Content Security Policy" in e["message"]
