@@ -8,6 +8,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <exception>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/accessibility/accessibility.h"
 #include "platform/application/blocked_window_alarm.h"
@@ -35,7 +38,19 @@ class MainFormWatcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A spontaneous hide is the window being minimised, not closed.
-    if (event->type() == QEvent::Hide && !event->spontaneous()) app_.exit(0);
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+#ifdef __EMSCRIPTEN__
+      // In the browser the program does not end with main(), and Qt's main
+      // loop is the page's: the page shows that the program has ended and
+      // offers to start it again (by loading the page anew).
+      EM_ASM({
+        if (Module.tavikEnded) Module.tavikEnded();
+      });
+      static_cast<void>(app_);
+#else
+      app_.exit(0);
+#endif
+    }
     return QObject::eventFilter(watched, event);
   }
 
@@ -56,6 +71,9 @@ struct TApplication::Setup {
   // Null where the window system needs none; removes itself before qt goes.
   std::unique_ptr<QAbstractNativeEventFilter> blocked_window_alarm;
   TopMostWindows top_mosts;
+  // Lives as long as the application: in the browser exec() hands over to
+  // the page at once, and the frame of Run() is gone while the program runs.
+  MainFormWatcher main_form_watcher{qt};
 };
 
 TApplication::TApplication(int& argc, char** argv) : setup_(std::make_unique<Setup>(argc, argv)) {
@@ -63,6 +81,12 @@ TApplication::TApplication(int& argc, char** argv) : setup_(std::make_unique<Set
   SubstituteWindowFonts();
   SetFailureReporter([this](std::exception_ptr failure) { ShowException(std::move(failure)); });
   Application = this;
+#ifdef __EMSCRIPTEN__
+  // In the browser exec() returns at once and its event loop is gone: a
+  // quit would reach that loop after the fact. The program ends with the
+  // page's end page instead (MainFormWatcher).
+  QApplication::setQuitOnLastWindowClosed(false);
+#endif
 }
 
 TApplication::~TApplication() {
@@ -89,10 +113,9 @@ int TApplication::Run() {
   main_form_->show();
   main_form_->raise();
   main_form_->activateWindow();
-  MainFormWatcher watcher(setup_->qt);
-  main_form_->installEventFilter(&watcher);
+  main_form_->installEventFilter(&setup_->main_form_watcher);
   QApplication::exec();
-  main_form_->removeEventFilter(&watcher);
+  main_form_->removeEventFilter(&setup_->main_form_watcher);
   return 0;
 }
 

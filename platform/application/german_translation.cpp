@@ -6,13 +6,20 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 
 namespace platform {
 
 GermanTranslation::GermanTranslation() {
   const QLocale german(QLocale::German, QLocale::Germany);
   QLocale::setDefault(german);
-  if (translator_.load(german, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+#ifdef __EMSCRIPTEN__
+  // In the browser Qt's German texts come with the program, as a resource.
+  const QString folder = QStringLiteral(":/translations");
+#else
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+  if (translator_.load(german, "qtbase", "_", folder)) {
     QCoreApplication::installTranslator(&translator_);
   }
 }

@@ -25,6 +25,11 @@ void ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capt
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+#ifdef __EMSCRIPTEN__
+  // In the browser no window manager gives the keyboard back to the window
+  // the box belonged to.
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+#endif
 }
 
 }  // namespace platform

@@ -65,6 +65,12 @@ class TForm : public TControl<QWidget> {
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+#ifdef __EMSCRIPTEN__
+  // In the browser (form_browser.cpp): the window keeps its size and place,
+  // and on closing gives the keyboard back to the window that had it before.
+  void setVisible(bool visible) override;
+  void changeEvent(QEvent* event) override;
+#endif
 
  private:
   // Clicks the first enabled registered button that `matches`; false if none.

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 
 #include "platform/text/win1252.h"
@@ -174,7 +175,9 @@ class Placer {
   }
 
  private:
-  double BoxWidth(const Node& n) const { return box_widths_[&n - shape_.nodes.data()]; }
+  double BoxWidth(const Node& n) const {
+    return box_widths_[static_cast<std::size_t>(&n - shape_.nodes.data())];
+  }
   // How far a node reaches left and right of its centre; a leaf's box starts
   // at its edge's end and runs on to the right with its count.
   double LeftOf(const Node& n) const {

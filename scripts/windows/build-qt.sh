@@ -75,41 +75,17 @@ if [ -f "$prefix/.stamp" ]; then
   exit 0
 fi
 
+# Debian's source, unpacked once for both Qt builds (Windows and WebAssembly).
+source=$("$top/scripts/qt-source.sh")
+fetched=$(cd "$source" && dpkg-parsechangelog -S Version)
 work=$cache_root/work-$stamp
 rm -rf "$work"
-mkdir -p "$work/apt/lists/partial" "$work/download"
-
-# Debian's source through a private apt folder: deb-src entries for the same
-# archives and suites as the system's own entries (security updates
-# included), which stay as they are.
-for sources in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$sources" ] || continue
-  sed 's/^Types:.*/Types: deb-src/' "$sources" >"$work/apt/$(basename "$sources")"
-done
-: >"$work/apt/sources-list"
-if [ -f /etc/apt/sources.list ]; then
-  sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$work/apt/sources-list"
-fi
-apt_options=(-o "Dir::Etc::sourcelist=$work/apt/sources-list" -o "Dir::Etc::sourceparts=$work/apt"
-             -o "Dir::State::Lists=$work/apt/lists" -o Debug::NoDropPrivs=true
-             -o APT::Sandbox::User=root)
-apt-get "${apt_options[@]}" update >&2
-(cd "$work/download" && apt-get "${apt_options[@]}" source --download-only "$kQtSourcePackage" >&2)
-# dpkg-source applies Debian's patches: the security fixes and build fixes
-# that Debian's own Qt has.
-dpkg-source -x "$work"/download/"$kQtSourcePackage"_*.dsc "$work/source" >&2
-fetched=$(cd "$work/source" && dpkg-parsechangelog -S Version)
-# The build machine's moc, rcc and uic must be of the same Qt version.
-if [ "${fetched%%+*}" != "${source_version%%+*}" ]; then
-  echo "The archive has $kQtSourcePackage $fetched, the build machine's Qt is $source_version." >&2
-  exit 1
-fi
 
 echo "Building Qt $kQtVersion for Windows ($fetched) into $prefix; this takes 30 to 60 minutes." >&2
 mkdir -p "$work/build"
 (
   cd "$work/build"
-  "$work/source/configure" -prefix "$prefix" -qt-host-path /usr "${QT_CONFIGURE[@]}" \
+  "$source/configure" -prefix "$prefix" -qt-host-path /usr "${QT_CONFIGURE[@]}" \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   cmake --build . --parallel "$kJobs"
@@ -118,10 +94,10 @@ mkdir -p "$work/build"
 # The licences of Qt and of the third-party code built into its DLLs, for
 # the deliverables.
 mkdir -p "$prefix/licenses/3rdparty"
-cp "$work"/source/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licenses/"
+cp "$source"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licenses/"
 for part in blake2 double-conversion easing harfbuzz-ng icc libpng pcre2 pixman rfc6234 tinycbor zlib; do
   mkdir -p "$prefix/licenses/3rdparty/$part"
-  find "$work/source/src/3rdparty/$part" -maxdepth 1 -type f \
+  find "$source/src/3rdparty/$part" -maxdepth 1 -type f \
     \( -iname 'licen[cs]e*' -o -iname 'copying*' \) -exec cp {} "$prefix/licenses/3rdparty/$part/" \;
 done
 printf '%s\n' "$stamp_text" >"$prefix/.stamp"

@@ -14,11 +14,13 @@ namespace coding {
 namespace {
 
 using Ref = FunctionRef<int(int)>;
-auto add_one = [](int x) { return x + 1; };
+// A lambda's type alone: a variable that only decltype reads would be an
+// unused internal declaration to clang.
+using AddOne = decltype([](int x) { return x + 1; });
 
 static_assert(std::is_copy_constructible_v<Ref>);
 static_assert(!std::is_copy_assignable_v<Ref>);
-static_assert(!std::is_assignable_v<Ref&, decltype(add_one)>);
+static_assert(!std::is_assignable_v<Ref&, AddOne>);
 static_assert(!std::is_constructible_v<Ref, int>);
 
 TEST(FunctionRefTest, CopyCallsTheSameCallable) {
