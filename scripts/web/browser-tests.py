@@ -223,6 +223,18 @@ try:
     check("F7 opens it again at once", shown("Schritte"))
     keys(Keys.ESCAPE)
     check("... and Escape closes it", gone("Schritte"))
+    # F8 and F1 are the browser's own keys elsewhere (caret browsing, help):
+    # the page keeps them for the program.
+    keys(Keys.F8)
+    check("F8 opens Decodieren", shown("Decodieren") and is_active("Decodieren"))
+    keys(Keys.F1)
+    check("F1 there opens Hilfe", shown("Hilfe") and is_active("Hilfe"))
+    keys(Keys.ESCAPE)
+    check("Escape closes Hilfe", gone("Hilfe"))
+    is_active("Decodieren")
+    keys(Keys.ESCAPE)
+    check("Escape closes Decodieren", gone("Decodieren"))
+    check("... and the main window has the keyboard again", is_active(MAIN_TITLE))
 
     is_active(MAIN_TITLE)
     # Wiederholen (Alt+W) empties the fields; then a click on "Eingabetext

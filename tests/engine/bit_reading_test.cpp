@@ -167,7 +167,8 @@ TEST(ReadBlockTest, LongCountsGiveTheirLeadingDigitsAndTheirExactNumberOfDigits)
     const std::size_t n = f.size();
     f.push_back(AddDecimal(AddDecimal(f[n - 3], f[n - 4]), AddDecimal(f[n - 5], f[n - 6])));
   }
-  for (const std::size_t n : {30, 250, 299, 300, 301, 350, 351, 400, 450, 600, 1000, 2000}) {
+  for (const std::size_t n :
+       {30u, 250u, 299u, 300u, 301u, 350u, 351u, 400u, 450u, 600u, 1000u, 2000u}) {
     const std::string& expected = f[n];
     SCOPED_TRACE(n);
     const ReadingCount count = ReadBlock(std::string(n, '0'), TableReader()).Count;
