@@ -21,7 +21,16 @@ void TEdit::SetText(std::string_view text) {
   ScheduleSync();
   // A command writes a count per step, tens of thousands of times: the text
   // is converted only for a receiver.
-  if (isSignalConnected(QMetaMethod::fromSignal(&TEdit::Changed))) emit Changed(ToQString(text_));
+  if (changed_receivers_ > 0) emit Changed(ToQString(text_));
+}
+
+void TEdit::connectNotify(const QMetaMethod& signal) {
+  if (signal == QMetaMethod::fromSignal(&TEdit::Changed)) ++changed_receivers_;
+}
+
+void TEdit::disconnectNotify(const QMetaMethod& signal) {
+  if (signal == QMetaMethod::fromSignal(&TEdit::Changed) && changed_receivers_ > 0)
+    --changed_receivers_;
 }
 
 void TEdit::Sync() {

@@ -36,8 +36,15 @@ class TEdit : public TControl<QLineEdit>, public Deferred {
   // command's steps is seen, not only the last.
   void Changed(const QString& text);
 
+ protected:
+  // Count the receivers of Changed, so that a write asks a number instead
+  // of Qt's signal lock.
+  void connectNotify(const QMetaMethod& signal) override;
+  void disconnectNotify(const QMetaMethod& signal) override;
+
  private:
   std::string text_;
+  int changed_receivers_ = 0;
 };
 
 }  // namespace platform

@@ -41,9 +41,16 @@ void TStatusBar::SetPanelText(int index, std::string_view text) {
   ScheduleSync();
   // A command writes a count per step: the text is converted only for a
   // receiver.
-  if (isSignalConnected(QMetaMethod::fromSignal(&TStatusBar::PanelChanged))) {
-    emit PanelChanged(index, ToQString(stored));
-  }
+  if (panel_changed_receivers_ > 0) emit PanelChanged(index, ToQString(stored));
+}
+
+void TStatusBar::connectNotify(const QMetaMethod& signal) {
+  if (signal == QMetaMethod::fromSignal(&TStatusBar::PanelChanged)) ++panel_changed_receivers_;
+}
+
+void TStatusBar::disconnectNotify(const QMetaMethod& signal) {
+  if (signal == QMetaMethod::fromSignal(&TStatusBar::PanelChanged) && panel_changed_receivers_ > 0)
+    --panel_changed_receivers_;
 }
 
 void TStatusBar::Announce(std::string_view text) { announcement_->Announce(ToQString(text)); }

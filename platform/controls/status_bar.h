@@ -45,6 +45,10 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Count the receivers of PanelChanged, so that a write asks a number
+  // instead of Qt's signal lock.
+  void connectNotify(const QMetaMethod& signal) override;
+  void disconnectNotify(const QMetaMethod& signal) override;
 
  signals:
   // The program changed the text of the panel `index`; emitted at once,
@@ -59,6 +63,7 @@ class TStatusBar : public TControl<QStatusBar>, public Deferred {
   std::vector<QLabel*> labels_;
   Announcement* announcement_;
   std::vector<std::string> texts_;
+  int panel_changed_receivers_ = 0;
 };
 
 }  // namespace platform

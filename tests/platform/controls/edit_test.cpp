@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QObject>
+#include <QString>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -32,6 +36,30 @@ TEST(EditTest, AReadOnlyEditShowsTheBeginningOfALongText) {
   edit.SetText("ab Zeichen 1, Bit 1: " + std::string(60, '0'));
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
+// The edit counts Changed's receivers instead of asking Qt on every write:
+// the count must follow every way a receiver comes and goes.
+TEST(EditTest, ChangedReachesTheReceiversThatAreConnectedAtTheWrite) {
+  TEdit edit(nullptr);
+  std::vector<QString> seen;
+  edit.SetText("0");  // nobody listens
+  auto first = std::make_unique<QObject>();
+  QObject::connect(&edit, &TEdit::Changed, first.get(),
+                   [&seen](const QString& text) { seen.push_back("first " + text); });
+  const QMetaObject::Connection second = QObject::connect(
+      &edit, &TEdit::Changed, [&seen](const QString& text) { seen.push_back("second " + text); });
+  edit.SetText("1");
+  QObject::disconnect(second);
+  edit.SetText("2");
+  first.reset();  // a receiver destroyed takes its connection along
+  edit.SetText("3");
+  QObject third;
+  QObject::connect(&edit, &TEdit::Changed, &third,
+                   [&seen](const QString& text) { seen.push_back("third " + text); });
+  edit.SetText("4");
+  edit.SetText("4");  // the same text is no change
+  EXPECT_EQ(seen, (std::vector<QString>{"first 1", "second 1", "first 2", "third 4"}));
 }
 
 }  // namespace

@@ -11,9 +11,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QObject>
 #include <QRect>
 #include <QSizeGrip>
+#include <QString>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "tests/support/status_panel.h"
 
@@ -37,6 +41,32 @@ TEST_F(StatusBarTest, PanelTextsAreStoredAtOnceAndShownWhenTheEventLoopRuns) {
   EXPECT_EQ(test_support::StatusPanel(bar_, 1)->text(), "12");
   EXPECT_EQ(test_support::StatusPanel(bar_, 3)->text(), "5");
   EXPECT_EQ(test_support::StatusPanel(bar_, 2)->text(), "");
+}
+
+// The bar counts PanelChanged's receivers instead of asking Qt on every
+// write: the count must follow every way a receiver comes and goes.
+TEST_F(StatusBarTest, PanelChangedReachesTheReceiversThatAreConnectedAtTheWrite) {
+  std::vector<QString> seen;
+  auto listen = [&seen](const QString& who) {
+    return [&seen, who](int index, const QString& text) {
+      seen.push_back(who + " " + QString::number(index) + ":" + text);
+    };
+  };
+  bar_.SetPanelText(1, "0");  // nobody listens
+  auto first = std::make_unique<QObject>();
+  QObject::connect(&bar_, &TStatusBar::PanelChanged, first.get(), listen("first"));
+  const QMetaObject::Connection second =
+      QObject::connect(&bar_, &TStatusBar::PanelChanged, listen("second"));
+  bar_.SetPanelText(1, "1");
+  QObject::disconnect(second);
+  bar_.SetPanelText(3, "2");
+  first.reset();  // a receiver destroyed takes its connection along
+  bar_.SetPanelText(1, "3");
+  QObject third;
+  QObject::connect(&bar_, &TStatusBar::PanelChanged, &third, listen("third"));
+  bar_.SetPanelText(1, "4");
+  bar_.SetPanelText(1, "4");  // the same text is no change
+  EXPECT_EQ(seen, (std::vector<QString>{"first 1:1", "second 1:1", "first 3:2", "third 1:4"}));
 }
 
 // With the main window's widths and bar: the panels stand side by side from
