@@ -23,15 +23,6 @@ using platform::TFont;
 constexpr int kMinimumWidth = 440;
 constexpr int kMinimumHeight = 440;
 
-// The speeds to play at, as in the step window; the fourth at start.
-constexpr std::array<int, 8> kSpeeds = {1, 2, 5, 10, 20, 50, 100, 500};
-constexpr int kStartSpeed = 3;
-constexpr int kShortestTick = 40;
-
-std::string SpeedCaption(int speed) {
-  return std::to_string(speed) + (speed == 1 ? " Schritt je Sekunde" : " Schritte je Sekunde");
-}
-
 platform::TStaticText* Label(std::string_view caption, const TFont& font) {
   auto* text = new platform::TStaticText(nullptr);
   text->SetFont(font);
@@ -198,33 +189,16 @@ void TDecodeForm::CreateStepPage(QWidget* page) {
 }
 
 QHBoxLayout* TDecodeForm::CreatePlayRow() {
-  auto* row = new QHBoxLayout;
-  PlayButton = new platform::TBitBtn(this);
-  PlayButton->SetKind(platform::TBitBtnKind::bkCustom);
-  PlayButton->SetCaption("&Abspielen");
+  const PlayRow row = MakePlayRow(*this);
+  PlayButton = row.play;
+  SpeedBox = row.speed;
+  CloseButton = row.close;
+  PlayTimer = row.timer;
   PlayButton->OnClick = [this] { PlayButtonClick(); };
-  RegisterButton(*PlayButton);
-  row->addWidget(PlayButton);
-  auto* speed_label = Label("&Tempo:", look::Sans(14));
-  speed_label->setWordWrap(false);
-  row->addWidget(speed_label, 0, Qt::AlignVCenter);
-  SpeedBox = new platform::TComboBox(this);
-  std::vector<std::string> speeds;
-  for (const int speed : kSpeeds) speeds.push_back(SpeedCaption(speed));
-  SpeedBox->SetItems(speeds);
-  SpeedBox->SetAccessibleName("Tempo");
-  speed_label->setBuddy(SpeedBox);
-  row->addWidget(SpeedBox);
-  row->addStretch(1);
-  CloseButton = new platform::TBitBtn(this);
-  CloseButton->SetKind(platform::TBitBtnKind::bkClose);
-  RegisterButton(*CloseButton);
-  row->addWidget(CloseButton);
-  PlayTimer = new platform::TTimer(this);
   PlayTimer->OnTimer = [this] { PlayTimerTimer(); };
   SpeedBox->OnChange = [this] { SpeedBoxChange(); };
-  SpeedBox->SetItemIndex(kStartSpeed);
-  return row;
+  SpeedBoxChange();
+  return row.layout;
 }
 
 void TDecodeForm::hideEvent(QHideEvent* event) {
@@ -422,10 +396,9 @@ void TDecodeForm::PlayTimerTimer() {
 }
 
 void TDecodeForm::SpeedBoxChange() {
-  const int speed = kSpeeds[static_cast<std::size_t>(std::max(0, SpeedBox->ItemIndex()))];
-  const int interval = std::max(kShortestTick, 1000 / speed);
-  steps_per_tick_ = std::max(1, speed * interval / 1000);
-  PlayTimer->SetInterval(interval);
+  const PlayPace pace = PaceOf(SpeedBox->ItemIndex());
+  steps_per_tick_ = pace.steps_per_tick;
+  PlayTimer->SetInterval(pace.interval_ms);
 }
 
 void TDecodeForm::StopPlaying() {

@@ -39,6 +39,7 @@
 #include "platform/controls/track_bar.h"
 #include "ui/coding_state.h"
 #include "ui/decode_texts.h"
+#include "ui/play_row.h"
 #include "ui/second_window_look.h"
 
 class QHBoxLayout;

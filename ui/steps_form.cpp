@@ -26,14 +26,6 @@ constexpr int kMinimumHeight = 400;
 
 using look::Sans;
 
-constexpr int kStartSpeed = 3;  // 10 steps per second
-// Playing moves at most this often, several steps at a time when faster.
-constexpr int kShortestTick = 40;
-
-std::string SpeedCaption(int speed) {
-  return std::to_string(speed) + (speed == 1 ? " Schritt je Sekunde" : " Schritte je Sekunde");
-}
-
 // A grid of read-only fields, two a row, each after its label; a field
 // whose label comes last in an odd count spans the row.
 template <std::size_t N>
@@ -152,36 +144,17 @@ void TStepsForm::CreateEncodePage(QWidget* page) {
 }
 
 QHBoxLayout* TStepsForm::CreateControlRow() {
-  auto* row = new QHBoxLayout;
-  PlayButton = new platform::TBitBtn(this);
-  PlayButton->SetKind(platform::TBitBtnKind::bkCustom);
-  PlayButton->SetCaption("&Abspielen");
+  const PlayRow row = MakePlayRow(*this);
+  PlayButton = row.play;
+  SpeedLabel = row.speed_label;
+  SpeedBox = row.speed;
+  CloseButton = row.close;
+  PlayTimer = row.timer;
   PlayButton->OnClick = [this] { PlayButtonClick(); };
-  RegisterButton(*PlayButton);
-  row->addWidget(PlayButton);
-
-  SpeedLabel = Label("&Tempo:", Sans(14));
-  SpeedLabel->setWordWrap(false);
-  row->addWidget(SpeedLabel, 0, Qt::AlignVCenter);
-  SpeedBox = new platform::TComboBox(this);
-  std::vector<std::string> speeds;
-  for (const int speed : kPlaySpeeds) speeds.push_back(SpeedCaption(speed));
-  SpeedBox->SetItems(speeds);
-  SpeedBox->SetAccessibleName("Tempo");
-  SpeedLabel->setBuddy(SpeedBox);
-  row->addWidget(SpeedBox);
-  row->addStretch(1);
-
-  CloseButton = new platform::TBitBtn(this);
-  CloseButton->SetKind(platform::TBitBtnKind::bkClose);
-  RegisterButton(*CloseButton);
-  row->addWidget(CloseButton);
-
-  PlayTimer = new platform::TTimer(this);
   PlayTimer->OnTimer = [this] { PlayTimerTimer(); };
   SpeedBox->OnChange = [this] { SpeedBoxChange(); };
-  SpeedBox->SetItemIndex(kStartSpeed);
-  return row;
+  SpeedBoxChange();
+  return row.layout;
 }
 
 void TStepsForm::Refresh() {
@@ -338,10 +311,9 @@ void TStepsForm::PlayTimerTimer() {
 }
 
 void TStepsForm::SpeedBoxChange() {
-  const int speed = kPlaySpeeds[static_cast<std::size_t>(std::max(0, SpeedBox->ItemIndex()))];
-  const int interval = std::max(kShortestTick, 1000 / speed);
-  steps_per_tick_ = std::max(1, speed * interval / 1000);
-  PlayTimer->SetInterval(interval);
+  const PlayPace pace = PaceOf(SpeedBox->ItemIndex());
+  steps_per_tick_ = pace.steps_per_tick;
+  PlayTimer->SetInterval(pace.interval_ms);
 }
 
 void TStepsForm::StopPlaying() {

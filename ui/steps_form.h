@@ -32,6 +32,7 @@
 #include "platform/controls/timer.h"
 #include "platform/controls/track_bar.h"
 #include "ui/huffman_page.h"
+#include "ui/play_row.h"
 #include "ui/second_window_look.h"
 #include "ui/step_records.h"
 #include "ui/workflow.h"
@@ -47,9 +48,6 @@ inline constexpr std::array<std::string_view, 5> kCleanFieldLabels = {"Schritt",
                                                                       "Vorher", "Nachher", "Regel"};
 inline constexpr std::array<std::string_view, 4> kEncodeFieldLabels = {"Schritt", "Zeichen", "Code",
                                                                        "Bits bisher"};
-
-// The speeds to play at, in steps per second; the fourth is chosen at start.
-inline constexpr std::array<int, 8> kPlaySpeeds = {1, 2, 5, 10, 20, 50, 100, 500};
 
 class TStepsForm : public platform::TForm {
  public:
