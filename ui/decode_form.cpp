@@ -117,6 +117,9 @@ TDecodeForm::TDecodeForm(const CodingState& state, std::function<std::string()> 
   TrackBar1->OnChange = [this] { TrackBar1Change(); };
   layout->addWidget(TrackBar1);
   layout->addLayout(CreatePlayRow());
+  // Nothing to step through or play before bits have been read.
+  TrackBar1->SetEnabled(false);
+  PlayButton->SetEnabled(false);
 
   SetTabOrder({Input, TakeOverButton, DecodeButton, CodeBox, TrackBar1, PlayButton, SpeedBox, Pages,
                ResultValues[0], ResultValues[1], ResultValues[2], ReadView, MeantView, Tree,
@@ -326,6 +329,8 @@ void TDecodeForm::Decode(bool announce) {
   TrackBar1->SetRange(0, static_cast<int>(reading_.End));
   TrackBar1->SetPosition(static_cast<int>(reading_.End));
   placing_ = false;
+  TrackBar1->SetEnabled(reading_.End > 0);
+  PlayButton->SetEnabled(reading_.End > 0);
   ShowStep();
   if (announce) TrackBar1->Announce(status);
 }

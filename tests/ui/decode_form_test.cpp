@@ -98,8 +98,16 @@ TEST_F(DecodeFormTest, OpensAtAnyTimeFromF8AndTheThreeContextMenus) {
   TDecodeForm& window = OpenWithF8();
   // Without a code string only the table's code is on offer.
   EXPECT_FALSE(window.CodeBox->isEnabled());
+  // Nothing to step through or play before bits are read, nor after none.
+  EXPECT_FALSE(window.TrackBar1->isEnabled());
+  EXPECT_FALSE(window.PlayButton->isEnabled());
   Read(window, "000010 001");
   EXPECT_EQ(window.ReadView->Text(), "BE");
+  EXPECT_TRUE(window.TrackBar1->isEnabled());
+  EXPECT_TRUE(window.PlayButton->isEnabled());
+  Read(window, " ");
+  EXPECT_FALSE(window.TrackBar1->isEnabled());
+  EXPECT_FALSE(window.PlayButton->isEnabled());
   EXPECT_EQ(Snapshot().visible, before.visible);
 }
 
