@@ -287,11 +287,15 @@ void BM_Repeat(benchmark::State& bench) {
 BENCHMARK(BM_Repeat)->Apply(Paired<0, kCommandKinds - 1>);
 
 // Puts the caret into the middle of what `edit` holds and the focus there.
+// The box's window active and the box with the focus, as a user puts the
+// caret there (a click or Tab first), then the caret in the middle.
 void CaretToMiddle(QPlainTextEdit& edit) {
+  edit.window()->activateWindow();
+  edit.setFocus();
+  Settle();
   QTextCursor cursor = edit.textCursor();
   cursor.setPosition(edit.document()->characterCount() / 2);
   edit.setTextCursor(cursor);
-  edit.setFocus();
   Settle();
 }
 

@@ -118,10 +118,7 @@ int main(int argc, char** argv) {
     form.BitBtn5->Click();
     shot((name + "-groups").c_str());
     // A selection across a line's end, in a memo without the focus.
-    QTextCursor selection = form.Memo1->textCursor();
-    selection.setPosition(40);
-    selection.setPosition(130, QTextCursor::KeepAnchor);
-    form.Memo1->setTextCursor(selection);
+    form.Memo1->SelectText(40, 90);
     form.Memo1->verticalScrollBar()->setValue(0);
     shot((name + "-selection").c_str());
   }

@@ -3,6 +3,7 @@
 
 #include "platform/controls/memo.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -10,11 +11,16 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 
 #include "platform/controls/handler_guard.h"
+#include "platform/text/memo_lines.h"
 #include "platform/text/memo_wrap.h"
 #include "platform/text/win1252.h"
 
@@ -34,7 +40,59 @@ QTextOption::WrapMode WrapMode(bool word_wrap_affordable) {
                               : QTextOption::WrapAnywhere;
 }
 
+// The document's text for `text` held in `paragraphs`.
+QString LinedText(std::string_view text, const std::vector<ViewLine>& paragraphs) {
+  const QString whole = ToQString(text);
+  QString lined;
+  lined.reserve(whole.size() + static_cast<qsizetype>(paragraphs.size()));
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    if (i > 0) lined += u'\n';
+    lined += QStringView(whole).mid(static_cast<qsizetype>(paragraphs[i].Start),
+                                    static_cast<qsizetype>(paragraphs[i].Length));
+  }
+  return lined;
+}
+
+// Input method queries that read the document's text or places.
+bool ReadsText(Qt::InputMethodQuery query) {
+  switch (query) {
+    case Qt::ImCursorPosition:
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+    case Qt::ImAnchorPosition:
+    case Qt::ImAbsolutePosition:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor:
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+    case Qt::ImQueryInput:
+    case Qt::ImQueryAll: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
+
+// Every memo, so that all take their text whole when an accessibility client
+// appears (a screen reader starts, or Windows' UI Automation is asked).
+class TMemo::ClientWatch : public QAccessible::ActivationObserver {
+ public:
+  static ClientWatch& Instance() {
+    // Never destroyed: Qt keeps the observer's address to the end.
+    static auto* watch = new ClientWatch;
+    return *watch;
+  }
+  void Add(TMemo* memo) { memos_.push_back(memo); }
+  void Remove(TMemo* memo) { std::erase(memos_, memo); }
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    for (TMemo* memo : memos_) memo->TakeTextWhole();
+  }
+
+ private:
+  ClientWatch() { QAccessible::installActivationObserver(this); }
+  std::vector<TMemo*> memos_;
+};
 
 TMemo::TMemo(QWidget* parent)
     : TControl(parent),
@@ -53,12 +111,13 @@ TMemo::TMemo(QWidget* parent)
   QTextOption option = document()->defaultTextOption();
   option.setTextDirection(Qt::LeftToRight);
   document()->setDefaultTextOption(option);
+  ClientWatch::Instance().Add(this);
   // Qt signals a change before it lays the change out.
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int /*removed*/, int added) { OnContentsChange(position, added); });
 }
 
-TMemo::~TMemo() = default;
+TMemo::~TMemo() { ClientWatch::Instance().Remove(this); }
 
 TMenuItem& TMemo::AddMenuItem(std::string_view caption) {
   auto* action = new QAction(ToQString(caption), this);
@@ -87,6 +146,7 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 
 void TMemo::SelectText(std::size_t start, std::size_t length) {
   SyncIfScheduled();
+  JoinLines();
   // The document holds one character for each CR LF.
   const std::string& text = text_.Text();
   auto position = [&](std::size_t offset) {
@@ -107,7 +167,15 @@ void TMemo::Sync() {
   // out, so that it is laid out once, in its mode. The paragraphs that the
   // change brings (OnContentsChange) would come to the same decision; it is
   // not taken again.
-  const QTextOption::WrapMode mode = WrapMode(WordWrapAffordable(LargestWordWrapCost(text)));
+  const bool word_wrap = WordWrapAffordable(LargestWordWrapCost(text));
+  const QTextOption::WrapMode mode = WrapMode(word_wrap);
+  // Line by line only while no accessibility client reads the memo: Qt's
+  // accessible text is the document's.
+  const std::size_t columns = lines_allowed_ && !QAccessible::isActive() &&
+                                      text.size() >= kShortestLinedText &&
+                                      BreaksPlainly(text, word_wrap)
+                                  ? LineColumns()
+                                  : 0;
   syncing_ = true;
   if (wordWrapMode() != mode) {
     // Empty first, so that the old text is not laid out again in the new mode.
@@ -116,8 +184,95 @@ void TMemo::Sync() {
   }
   // setPlainText also drops the undo history, which would otherwise grow with
   // every program write.
-  setPlainText(ToQString(text));
+  lines_.clear();
+  if (columns > 0) lines_ = HeldParagraphs(MemoLines(text, columns, word_wrap));
+  setPlainText(lines_.empty() ? ToQString(text) : LinedText(text, lines_));
   syncing_ = false;
+}
+
+void TMemo::AllowHeldLines(bool allowed) {
+  lines_allowed_ = allowed;
+  if (!allowed) TakeTextWhole();
+}
+
+void TMemo::TakeTextWhole() {
+  // Not from inside a write: the write is made again, whole.
+  if (syncing_) {
+    ScheduleSync();
+    return;
+  }
+  JoinLines();
+}
+
+std::size_t TMemo::LineColumns() const {
+  if (!isVisible()) return 0;
+  // The width each paragraph's lines get: the document's layout has the
+  // viewport's width, less the document's margin on either side.
+  const qreal width = viewport()->width() - 2 * document()->documentMargin();
+  if (width <= 0) return 0;
+  // As many characters as Qt places in such a line, asked of Qt itself.
+  constexpr int kProbe = 2048;
+  QTextLayout probe(QString(kProbe, u'0'), document()->defaultFont());
+  QTextOption option = document()->defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAnywhere);
+  probe.setTextOption(option);
+  probe.beginLayout();
+  QTextLine line = probe.createLine();
+  line.setLeadingIncluded(true);
+  line.setLineWidth(width);
+  probe.endLayout();
+  const int columns = line.isValid() ? line.textLength() : 0;
+  return columns > 0 && columns < kProbe ? static_cast<std::size_t>(columns) : 0;
+}
+
+std::vector<ViewLine> TMemo::HeldParagraphs(const std::vector<ViewLine>& lines) const {
+  // Qt keeps the line at the top of the view when the text is replaced, and
+  // places the new text a fraction of a pixel apart when that line lies
+  // within a paragraph (see scrollContentsBy). The lines down to it
+  // therefore stay one paragraph, as Qt would place them; after a write
+  // from the top, that is the first line alone.
+  const auto top = static_cast<std::size_t>(std::max(0, verticalScrollBar()->value()));
+  const std::size_t first = std::min(top + 1, lines.size());
+  if (first == lines.size()) return {};
+  std::vector<ViewLine> paragraphs;
+  paragraphs.reserve(lines.size() - first + 1);
+  paragraphs.push_back({0, lines[first - 1].Start + lines[first - 1].Length});
+  paragraphs.insert(paragraphs.end(), lines.begin() + static_cast<std::ptrdiff_t>(first),
+                    lines.end());
+  return paragraphs;
+}
+
+std::size_t TMemo::TextOffset(int position) const {
+  const QTextBlock block = document()->findBlock(position);
+  const auto index = static_cast<std::size_t>(std::max(0, block.blockNumber()));
+  if (index >= lines_.size()) return text_.Text().size();
+  const ViewLine& line = lines_[index];
+  const auto within = static_cast<std::size_t>(std::max(0, position - block.position()));
+  return line.Start + std::min(within, line.Length);
+}
+
+void TMemo::JoinLines() {
+  if (lines_.empty()) return;
+  // Held lines are seen from the top, with the caret at the start: a write
+  // puts them there, and whatever the user does to move either takes the
+  // text whole first. Only a moved scroll bar (scrollContentsBy) comes here
+  // with the view moved, which then follows it; a caret or selection set
+  // by a call stays on its characters.
+  const int top = verticalScrollBar()->value();
+  const QTextCursor cursor = textCursor();
+  const auto anchor = static_cast<int>(TextOffset(cursor.anchor()));
+  const auto position = static_cast<int>(TextOffset(cursor.position()));
+  lines_.clear();
+  syncing_ = true;
+  setPlainText(ToQString(text_.Text()));
+  syncing_ = false;
+  if (anchor != 0 || position != 0) {
+    QTextCursor moved(document());
+    moved.setPosition(anchor);
+    moved.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(moved);
+  }
+  verticalScrollBar()->setValue(top);
 }
 
 bool TMemo::event(QEvent* e) {
@@ -130,9 +285,16 @@ bool TMemo::event(QEvent* e) {
         return true;
       }
       SyncIfScheduled();
+      JoinLines();
       break;
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod: SyncIfScheduled(); break;
+    case QEvent::ShortcutOverride: SyncIfScheduled(); break;
+    // Whole before the user starts working in it, so that the first key
+    // costs what every other does.
+    case QEvent::FocusIn: JoinLines(); break;
+    case QEvent::InputMethod:
+      SyncIfScheduled();
+      JoinLines();
+      break;
     default: break;
   }
   return TControl::event(e);
@@ -141,6 +303,7 @@ bool TMemo::event(QEvent* e) {
 void TMemo::changeEvent(QEvent* e) {
   TControl::changeEvent(e);
   if (e->type() != QEvent::FontChange) return;
+  JoinLines();
   // The widget has handed its font to the document. Laid out without
   // shaping where the script needs none: the program's text is Windows-1252
   // in a font without kerning or ligatures (Courier New), so every glyph
@@ -158,9 +321,13 @@ bool TMemo::viewportEvent(QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-    case QEvent::DragEnter: SyncIfScheduled(); break;
+    case QEvent::DragEnter:
+      SyncIfScheduled();
+      JoinLines();
+      break;
     case QEvent::Drop: {
       SyncIfScheduled();
+      JoinLines();
       auto* drop = static_cast<QDropEvent*>(e);
       const QMimeData* dropped = drop->mimeData();
       if (dropped == nullptr || !dropped->hasText()) break;
@@ -190,6 +357,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     return;
   }
   SyncIfScheduled();
+  JoinLines();
   const QString text = source->text();
   if (text.isNull()) {
     TControl::insertFromMimeData(source);
@@ -209,6 +377,8 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+  SyncIfScheduled();
+  JoinLines();
   if (menu_items_.empty()) {
     TControl::contextMenuEvent(event);
     return;
@@ -227,6 +397,42 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
   menu->addSeparator();
   for (const std::unique_ptr<TMenuItem>& item : menu_items_) menu->addAction(&item->Action());
   menu->popup(event->globalPos());
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+  // The held lines fit the width they were broken for.
+  if (event->size().width() != event->oldSize().width()) JoinLines();
+  TControl::resizeEvent(event);
+}
+
+void TMemo::scrollContentsBy(int dx, int dy) {
+  // A write scrolls to the top of what it writes.
+  if (lines_.empty() || syncing_) {
+    TControl::scrollContentsBy(dx, dy);
+    return;
+  }
+  // Qt places the lines of a paragraph it scrolls within a fraction of a
+  // pixel apart from where it places paragraphs of one line each (it counts
+  // the line at the top without its leading, and keeps the fraction from
+  // one scroll to the next): the text is scrolled as one paragraph, from the
+  // top where the lines were held.
+  JoinLines();
+}
+
+QVariant TMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // Not from inside a write, which the input method may follow.
+  if (!lines_.empty() && !syncing_ && ReadsText(query)) const_cast<TMemo*>(this)->JoinLines();
+  return TControl::inputMethodQuery(query);
+}
+
+QMimeData* TMemo::createMimeDataFromSelection() const {
+  if (lines_.empty()) return TControl::createMimeDataFromSelection();
+  const QTextCursor cursor = textCursor();
+  const std::size_t start = TextOffset(cursor.selectionStart());
+  const std::size_t end = TextOffset(cursor.selectionEnd());
+  auto* copy = new QMimeData;
+  copy->setText(ToQString(std::string_view(text_.Text()).substr(start, end - start)));
+  return copy;
 }
 
 bool TMemo::DeclinesPaste(QStringView pasted, std::size_t replaced) {

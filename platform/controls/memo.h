@@ -11,6 +11,19 @@
 // after every change (memo_wrap.h), long paragraphs keep their layout
 // (memo_paragraphs.h), and a paste may be bounded (SetPasteLimit).
 //
+// A long text that the program writes and whose line breaks are plain
+// (memo_lines.h) is held line by line: one document paragraph per line of
+// the picture, so that Qt lays out only the lines that are seen. The picture
+// is the same as of the whole paragraph. The memo takes the text as one
+// paragraph again before anything could work on the document's paragraphs
+// or places: the focus, a key, a click, a scroll, a drag or drop, a paste,
+// the context menu, the input method, a change of width or font. A text the
+// program writes while the memo has the focus is held line by line as well,
+// until the next key. While an accessibility client
+// (a screen reader, Windows' UI Automation) is active, and as soon as one
+// appears, the memo holds the text whole: Qt's accessible text is the
+// document's.
+//
 // Its context menu is Qt's standard one, in German, to which the program may
 // append entries of its own (AddMenuItem).
 #pragma once
@@ -28,6 +41,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/text/memo_paragraphs.h"
 #include "platform/text/memo_text.h"
+#include "platform/text/view_lines.h"
 
 namespace platform {
 
@@ -67,6 +81,13 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
 
   void Sync() override;
 
+  // True while the document holds the text line by line.
+  bool HoldsLines() const { return !lines_.empty(); }
+  // Whether the memo may hold a text line by line (it may from the start);
+  // one that may not lays every text out as Qt does, which the tests and
+  // the benchmarks compare it with.
+  void AllowHeldLines(bool allowed);
+
  protected:
   // Input that may edit the text first brings the widget up to date, so it
   // applies to the text the program wrote last.
@@ -77,9 +98,32 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // comes through here.
   void insertFromMimeData(const QMimeData* source) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  // A copy or a drag gives the selected characters of the text, with none of
+  // the breaks between held lines.
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  class ClientWatch;
+
   void OnContentsChange(int position, int added);
+  // Holds the text as one paragraph again, now or, from inside a write,
+  // with the write made again.
+  void TakeTextWhole();
+  // The characters in a line of the memo's picture at its present width, or
+  // 0 when it is not shown yet.
+  std::size_t LineColumns() const;
+  // Holds the text as one paragraph again, the view where it was; nothing
+  // when it is so already.
+  void JoinLines();
+  // The document's paragraphs for the text broken into `lines`: one per
+  // line, but for the lines down to the top of the view (see memo.cpp); none
+  // when that is all of them.
+  std::vector<ViewLine> HeldParagraphs(const std::vector<ViewLine>& lines) const;
+  // The offset in Text() of a place in the document held line by line.
+  std::size_t TextOffset(int position) const;
   void FollowWrapRule();
   // True, after asking for OnPasteTooLong, when inserting `pasted` in place
   // of `replaced` characters would lengthen the text past the paste limit.
@@ -90,6 +134,10 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
 
   MemoText text_;
   MemoParagraphs paragraphs_;
+  // The parts of the text the document holds as its paragraphs, while it
+  // holds it line by line; empty while it holds the text as it stands.
+  std::vector<ViewLine> lines_;
+  bool lines_allowed_ = true;
   std::vector<std::unique_ptr<TMenuItem>> menu_items_;
   std::size_t paste_limit_ = kUnbounded;
   bool syncing_ = false;

@@ -17,6 +17,7 @@
 #include "platform/text/win1252_literal.h"
 #include "tests/reference/cleaning.h"
 #include "tests/reference/codes.h"
+#include "tests/support/memo_shown.h"
 #include "tests/ui/form_fixture.h"
 
 namespace ui::testing {
@@ -314,7 +315,8 @@ TEST_P(LongestInputTest, RunsEndToEndWithExactNumbers) {
   QCoreApplication::processEvents();
   EXPECT_EQ(form_->Memo2->Text(), code_string);
   EXPECT_EQ(state_.CurrentLength, block.size());
-  EXPECT_EQ(form_->Memo2->toPlainText().size(), static_cast<qsizetype>(code_string.size()));
+  EXPECT_EQ(test_support::MemoShows(*form_->Memo2).size(),
+            static_cast<qsizetype>(code_string.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/text/win1252.h"
+#include "tests/support/memo_shown.h"
 #include "tests/support/status_panel.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/random_action.h"
@@ -40,15 +41,16 @@ VisibleState Expected(const ModelWindow& w) {
   return state;
 }
 
-// A memo's text as its Qt widget holds it, in the program's encoding. It is
+// A memo's text as its Qt widget holds it (without the breaks between the
+// paragraphs it holds a long text in), in the program's encoding. It is
 // read with the window layer's own reading of a text document
 // (FromDocumentText) rather than with a second one written here: what is
 // compared is the model's text, worked out independently from what was typed
 // (MemoTextOf), and a fault in that reading shows against it as any other
 // difference would, while the reading itself is checked on its own, case by
 // case, in the window layer's tests.
-std::string WidgetText(const QPlainTextEdit& memo) {
-  return platform::FromDocumentText(memo.document()->toRawText());
+std::string WidgetText(const platform::TMemo& memo) {
+  return platform::FromDocumentText(test_support::MemoShowsRaw(memo));
 }
 
 }  // namespace

@@ -12,22 +12,30 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/controls/failure.h"
+#include "platform/controls/font.h"
 #include "platform/controls/pending_updates.h"
+#include "platform/text/memo_lines.h"
 #include "platform/text/memo_paragraphs.h"
 #include "platform/text/memo_wrap.h"
 #include "platform/text/win1252.h"
@@ -346,6 +354,9 @@ TEST_F(MemoTest, TextReadBackEqualsWhatWasSetInEveryWrapMode) {
       {"a run of letters at the limit", Repeat("abcdefghijklmnopqrstuvwxyz", 65534),
        QTextOption::WrapAnywhere},
   };
+  // Laid out by Qt as a whole, as the document is read here; the same for
+  // text held line by line is in HeldLinesTest.
+  memo_.AllowHeldLines(false);
   memo_.show();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -372,6 +383,8 @@ TEST_F(MemoTest, TextReadBackEqualsWhatWasSetInEveryWrapMode) {
 // same characters.
 TEST_F(MemoTest, CaretAndSelectionSurviveAResize) {
   const std::string groups = Repeat("010001 00 ", 200000);
+  // The caret and the selection are set in the document as Qt lays it out.
+  memo_.AllowHeldLines(false);
   memo_.show();
   ShowInWidget(groups);
   QTextCursor selection = memo_.textCursor();
@@ -393,6 +406,278 @@ TEST_F(MemoTest, CaretAndSelectionSurviveAResize) {
   }
   QTest::keyClick(&memo_, Qt::Key_Delete);
   EXPECT_TRUE(memo_.Text() == groups.substr(0, 1007) + groups.substr(150003));
+}
+
+// A long text with plain breaks is held line by line (memo.h). Two memos of
+// the same look, one of which holds every text whole as Qt lays it out, must
+// show the same picture, and give the same text, caret and picture after the
+// same input: the breaks between the held lines are Qt's own, and whatever
+// the user does works on the text as it stands.
+class HeldLinesTest : public ::testing::Test {
+ protected:
+  HeldLinesTest() {
+    for (TMemo* memo : {&held_, &whole_}) {
+      memo->SetFont(TFont{std::string(kCourierNew), 16, true, false, QColor(Qt::white)});
+      memo->SetColor(QColor(0, 128, 0));
+      memo->resize(673, 137);
+      memo->show();
+    }
+    whole_.AllowHeldLines(false);
+  }
+
+  void ShowBoth(const std::string& text) {
+    held_.SetText(text);
+    whole_.SetText(text);
+    PendingUpdates::Instance().FlushAll();
+  }
+  static QImage Picture(TMemo& memo) { return memo.grab().toImage(); }
+  // The held memo's paragraphs are the lines Qt breaks the whole text into;
+  // the first may hold several (down to where the view stood before).
+  void ExpectQtsBreaks() {
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(whole_.document()->documentLayout());
+    const QTextBlock whole = whole_.document()->firstBlock();
+    layout->blockBoundingRect(whole);  // lays the paragraph out
+    const int lines = whole.layout()->lineCount();
+    const int first_lines = lines - held_.document()->blockCount() + 1;
+    ASSERT_GE(first_lines, 1);
+    const QTextLine first = whole.layout()->lineAt(first_lines - 1);
+    ASSERT_TRUE(held_.document()->firstBlock().text() ==
+                whole.text().left(first.textStart() + first.textLength()));
+    QTextBlock held = held_.document()->firstBlock().next();
+    for (int i = first_lines; i < lines; ++i, held = held.next()) {
+      const QTextLine line = whole.layout()->lineAt(i);
+      ASSERT_EQ(held.text().toStdString(),
+                whole.text().mid(line.textStart(), line.textLength()).toStdString())
+          << "line " << i << " after "
+          << whole.text().mid(whole.layout()->lineAt(i - 1).textStart(), 80).toStdString();
+    }
+  }
+  // Both memos scrolled to the same line; a line number past the end scrolls
+  // to the end.
+  void ScrollBoth(int line) {
+    for (TMemo* memo : {&held_, &whole_}) memo->verticalScrollBar()->setValue(line);
+  }
+  void ExpectSamePicture(const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(held_.verticalScrollBar()->maximum(), whole_.verticalScrollBar()->maximum());
+    EXPECT_EQ(held_.verticalScrollBar()->value(), whole_.verticalScrollBar()->value());
+    EXPECT_TRUE(Picture(held_) == Picture(whole_));
+  }
+
+  TMemo held_{nullptr};
+  TMemo whole_{nullptr};
+};
+
+std::string Cycle(std::string_view unit, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += unit;
+  text.resize(length);
+  return text;
+}
+
+// Texts whose breaks fall in every way a line can end, at widths that put
+// the breaks elsewhere each time.
+TEST_F(HeldLinesTest, ShowsWhatQtsOwnLayoutShows) {
+  std::mt19937 random(20261231);
+  // A random text that starts with a letter (a paragraph starting with a
+  // space is laid out by Qt).
+  const auto random_text = [&random](std::string_view alphabet, std::size_t length) {
+    std::string text(length, 'A');
+    for (std::size_t i = 1; i < length; ++i) text[i] = alphabet[random() % alphabet.size()];
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } kCases[] = {
+      {"the longest code groups", Cycle("010001 ", 458738)},
+      {"code groups of every length", Cycle("001 0010 000 010001 00000 1 ", 100000)},
+      {"the longest block", std::string(393204, '1')},
+      {"a run of letters at the limit", Cycle("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 65534)},
+      {"cleaned text", Cycle("DAS ANGEBOT IST AUF EIN JAHR BE- GRENZT. SPORT: IM POKAL-SPIEL, "
+                             "GEWANN DER TABELLEN-#ZWEITE SIEBEN-SIEBEN ",
+                             65534)},
+      {"words and runs of spaces", random_text("AB  -.,:#", 20000)},
+      {"hyphens, digits and spaces", random_text("A-- 1#", 20000)},
+      {"runs of spaces across the edge", Cycle(std::string(40, 'W') + std::string(50, ' '), 20000)},
+      {"a word as long as a line",
+       Cycle(std::string(67, 'X') + " " + std::string(68, 'Y') + " ", 20000)},
+      {"spaces at the end", Cycle("WORT ", 20000) + "     "},
+  };
+  for (const int width : {673, 500, 301}) {
+    for (TMemo* memo : {&held_, &whole_}) memo->resize(width, 137);
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(width));
+      ShowBoth("");
+      ShowBoth(c.text);
+      EXPECT_TRUE(held_.HoldsLines());
+      EXPECT_FALSE(whole_.HoldsLines());
+      ExpectQtsBreaks();
+      ExpectSamePicture("written at the top");
+      ScrollBoth(whole_.verticalScrollBar()->maximum() / 2);
+      EXPECT_FALSE(held_.HoldsLines());
+      ExpectSamePicture("scrolled to the middle");
+      ScrollBoth(whole_.verticalScrollBar()->maximum());
+      ExpectSamePicture("scrolled to the end");
+      // Written again while a third of the way down: Qt keeps the line at
+      // the top while it replaces the text, which moves it by a fraction.
+      ScrollBoth(whole_.verticalScrollBar()->maximum() / 3);
+      const std::string shorter = c.text.substr(0, c.text.size() - 1);
+      ShowBoth(shorter);
+      EXPECT_TRUE(held_.HoldsLines());
+      ExpectQtsBreaks();
+      ExpectSamePicture("written a third of the way down");
+      ScrollBoth(whole_.verticalScrollBar()->maximum() / 4);
+      ExpectSamePicture("scrolled up from there");
+      EXPECT_TRUE(held_.Text() == shorter);
+    }
+  }
+}
+
+// The lines a memo breaks a plain text into are the lines Qt's layout
+// breaks it into, in the memos' font, for many short random texts at
+// narrow widths, where every rule of a line's end meets every other.
+TEST(MemoLinesAgainstQtTest, EveryPlainTextBreaksAsQtBreaksIt) {
+  QFont font = ToQFont(TFont{std::string(kCourierNew), 16, true, false, QColor()});
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  const double advance = QFontMetricsF(font).horizontalAdvance(QString(100, u'0')) / 100;
+  std::mt19937 random(20261231);
+  int compared = 0;
+  for (const std::string_view alphabet : {"AB  -.,:#", "01 ", "A-- 1#", "AB-.,:#"}) {
+    const bool word_wrap = alphabet.find(' ') != std::string_view::npos;
+    for (int i = 0; i < 20000; ++i) {
+      std::string text(5 + random() % 40, 'A');
+      for (std::size_t k = 1; k < text.size(); ++k) text[k] = alphabet[random() % alphabet.size()];
+      if (!BreaksPlainly(text, word_wrap)) continue;
+      const std::size_t columns = 2 + random() % 12;
+      QTextLayout layout(ToQString(text), font);
+      QTextOption option;
+      option.setWrapMode(word_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                   : QTextOption::WrapAnywhere);
+      layout.setTextOption(option);
+      std::vector<ViewLine> qt;
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(advance * static_cast<double>(columns) + advance / 2);
+        qt.push_back({static_cast<std::size_t>(line.textStart()),
+                      static_cast<std::size_t>(line.textLength())});
+      }
+      layout.endLayout();
+      ASSERT_EQ(MemoLines(text, columns, word_wrap), qt)
+          << "\"" << text << "\" at " << columns << " columns";
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 40000);
+}
+
+// Text with other breaks, short text and text with line breaks stays whole.
+TEST_F(HeldLinesTest, OnlyLongTextWithPlainBreaksIsHeldLineByLine) {
+  const std::string kWhole[] = {
+      Cycle("010001 ", kShortestLinedText - 1),
+      Cycle("Grüße aus Köln "_win1252, 30000),
+      Cycle("WORT/WORT ", 30000),
+      Cycle("ZEILE\r\n", 30000),
+      Cycle("A\tB ", 30000),
+      std::string("   ") + Cycle("WORT ", 30000),
+      Cycle("SEITE 1.000 UM 10:30, ", 30000),
+      Cycle("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 20000) +
+          " B",
+  };
+  for (const std::string& text : kWhole) {
+    ShowBoth(text);
+    EXPECT_FALSE(held_.HoldsLines()) << text.substr(0, 20);
+    ExpectSamePicture(text.substr(0, 20).c_str());
+  }
+}
+
+// Whatever reaches the memo from the user works on the text as it stands:
+// the same input gives the same text, caret, selection and picture.
+TEST_F(HeldLinesTest, InputWorksOnTheTextAsItStands) {
+  const std::string groups = Cycle("010001 00 1 ", 200000);
+  const struct {
+    const char* name;
+    std::function<void(TMemo&)> input;
+  } kInputs[] = {
+      {"typing at the start", [](TMemo& m) { QTest::keyClicks(&m, "01"); }},
+      {"Ctrl+End and Backspace",
+       [](TMemo& m) {
+         QTest::keyClick(&m, Qt::Key_End, Qt::ControlModifier);
+         QTest::keyClick(&m, Qt::Key_Backspace);
+       }},
+      {"down, end of the line, a space",
+       [](TMemo& m) {
+         for (int i = 0; i < 3; ++i) QTest::keyClick(&m, Qt::Key_Down);
+         QTest::keyClick(&m, Qt::Key_End);
+         QTest::keyClick(&m, Qt::Key_Space);
+       }},
+      {"a page down and a selection to the line's end",
+       [](TMemo& m) {
+         QTest::keyClick(&m, Qt::Key_PageDown);
+         QTest::keyClick(&m, Qt::Key_End, Qt::ShiftModifier);
+         QTest::keyClick(&m, Qt::Key_Delete);
+       }},
+      {"a click into the third line, scrolled down",
+       [](TMemo& m) {
+         m.verticalScrollBar()->setValue(1000);
+         const QPoint third(m.fontMetrics().horizontalAdvance(u'0') * 20,
+                            m.fontMetrics().lineSpacing() * 5 / 2);
+         QTest::mouseClick(m.viewport(), Qt::LeftButton, {}, third);
+         QTest::keyClick(&m, Qt::Key_1);
+       }},
+      {"a double click on a group",
+       [](TMemo& m) {
+         QTest::mouseDClick(m.viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+         QTest::keyClick(&m, Qt::Key_X);
+       }},
+      {"the selection set by the program", [](TMemo& m) { m.SelectText(150003, 7); }},
+  };
+  for (const auto& c : kInputs) {
+    SCOPED_TRACE(c.name);
+    ShowBoth(groups);
+    ASSERT_TRUE(held_.HoldsLines());
+    QImage pictures[2];
+    for (TMemo* memo : {&held_, &whole_}) {
+      ASSERT_TRUE(test_support::ShowActive(*memo));
+      c.input(*memo);
+      pictures[memo == &whole_] = Picture(*memo);
+    }
+    EXPECT_FALSE(held_.HoldsLines());
+    EXPECT_TRUE(held_.Text() == whole_.Text());
+    EXPECT_EQ(held_.textCursor().anchor(), whole_.textCursor().anchor());
+    EXPECT_EQ(held_.textCursor().position(), whole_.textCursor().position());
+    EXPECT_EQ(held_.verticalScrollBar()->value(), whole_.verticalScrollBar()->value());
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+  }
+}
+
+// A copy, a resize and the accessible text give the text itself: when an
+// accessibility client appears, the memo takes its text whole.
+TEST_F(HeldLinesTest, CopyAccessibleTextAndResizeGiveTheText) {
+  const std::string block(393204, '1');
+  ShowBoth(block);
+  ASSERT_TRUE(held_.HoldsLines());
+  held_.selectAll();
+  held_.copy();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text() == ToQString(block));
+  whole_.selectAll();
+
+  held_.resize(500, 137);
+  whole_.resize(500, 137);
+  EXPECT_FALSE(held_.HoldsLines());
+  ExpectSamePicture("after a resize, all selected");
+
+  ShowBoth(Cycle("010001 ", 300000));
+  ASSERT_TRUE(held_.HoldsLines());
+  QAccessible::setActive(true);
+  EXPECT_FALSE(held_.HoldsLines());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&held_);
+  ASSERT_NE(accessible, nullptr);
+  const int count = accessible->textInterface()->characterCount();
+  EXPECT_EQ(count, 300000);
+  EXPECT_TRUE(accessible->textInterface()->text(0, count) == ToQString(Cycle("010001 ", 300000)));
+  ExpectSamePicture("with a client");
 }
 
 TEST_F(MemoTest, ContextMenuIsGerman) {
