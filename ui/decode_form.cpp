@@ -109,7 +109,7 @@ TDecodeForm::TDecodeForm(const CodingState& state, std::function<std::string()> 
   Pages->SetAccessibleName("Decodieren");
   CreateResultPage(Pages->AddPage("&Ergebnis"));
   CreateStepPage(Pages->AddPage("&Schrittweise"));
-  Pages->OnChange = [this] { StopPlaying(); };
+  Pages->OnChange = [this] { player_->Stop(); };
   layout->addWidget(Pages, 3);
   // Below the pages, so that a screen reader hears the slider from either.
   TrackBar1 = new platform::TTrackBar(this);
@@ -197,15 +197,14 @@ QHBoxLayout* TDecodeForm::CreatePlayRow() {
   SpeedBox = row.speed;
   CloseButton = row.close;
   PlayTimer = row.timer;
-  PlayButton->OnClick = [this] { PlayButtonClick(); };
-  PlayTimer->OnTimer = [this] { PlayTimerTimer(); };
-  SpeedBox->OnChange = [this] { SpeedBoxChange(); };
-  SpeedBoxChange();
+  // Stopped by the user or at the last bit, a screen reader hears that bit.
+  player_ = std::make_unique<Player>(row, *TrackBar1,
+                                     [this](Player::Ended) { TrackBar1->Announce(ShowStep()); });
   return row.layout;
 }
 
 void TDecodeForm::hideEvent(QHideEvent* event) {
-  StopPlaying();
+  player_->Stop();
   TForm::hideEvent(event);
 }
 
@@ -263,7 +262,7 @@ void TDecodeForm::Decode(bool announce) {
     if (announce) TrackBar1->Announce(message);
     return;
   }
-  StopPlaying();
+  player_->Stop();
   read_code_ = Code();
   read_codes_ = ChosenCodes();
   reader_.emplace(read_codes_);
@@ -377,38 +376,7 @@ void TDecodeForm::ScrollToPath(const platform::CodeTreePicture& picture, std::st
 void TDecodeForm::TrackBar1Change() {
   const std::string spoken = ShowStep();
   // While playing, a screen reader hears where playing ends instead.
-  if (!placing_ && !PlayTimer->Enabled()) TrackBar1->Announce(spoken);
-}
-
-void TDecodeForm::PlayButtonClick() {
-  if (PlayTimer->Enabled()) {
-    StopPlaying();
-    TrackBar1->Announce(ShowStep());
-    return;
-  }
-  if (TrackBar1->Max() == 0) return;
-  PlayButton->SetCaption("&Anhalten");
-  PlayTimer->SetEnabled(true);
-  if (TrackBar1->Position() >= TrackBar1->Max()) TrackBar1->SetPosition(0);
-}
-
-void TDecodeForm::PlayTimerTimer() {
-  const int next = std::min(TrackBar1->Position() + steps_per_tick_, TrackBar1->Max());
-  TrackBar1->SetPosition(next);
-  if (next < TrackBar1->Max()) return;
-  StopPlaying();
-  TrackBar1->Announce(ShowStep());
-}
-
-void TDecodeForm::SpeedBoxChange() {
-  const PlayPace pace = PaceOf(SpeedBox->ItemIndex());
-  steps_per_tick_ = pace.steps_per_tick;
-  PlayTimer->SetInterval(pace.interval_ms);
-}
-
-void TDecodeForm::StopPlaying() {
-  PlayTimer->SetEnabled(false);
-  PlayButton->SetCaption("&Abspielen");
+  if (!placing_ && !player_->Playing()) TrackBar1->Announce(spoken);
 }
 
 }  // namespace ui

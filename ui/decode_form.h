@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,9 +72,6 @@ class TDecodeForm : public platform::TForm {
   void CodeBoxChange();
   void InputPasteTooLong();
   void TrackBar1Change();
-  void PlayButtonClick();
-  void PlayTimerTimer();
-  void SpeedBoxChange();
 
   // Controls, owned by their Qt parents.
   platform::TMemo* Input;
@@ -117,7 +115,6 @@ class TDecodeForm : public platform::TForm {
   std::string ShowStep();
   // Scrolls the tree so that the node of `path` is in view.
   void ScrollToPath(const platform::CodeTreePicture& picture, std::string_view path);
-  void StopPlaying();
 
   const CodingState& state_;
   std::function<std::string()> shown_code_string_;
@@ -132,8 +129,8 @@ class TDecodeForm : public platform::TForm {
   std::string bits_;
   coding::BitReading reading_;
   bool block_ = false;
-  bool placing_ = false;  // the program moves the slider
-  int steps_per_tick_ = 1;
+  bool placing_ = false;            // the program moves the slider
+  std::unique_ptr<Player> player_;  // plays the slider with the row's controls
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/second_window_look.h"
@@ -62,6 +63,50 @@ PlayPace PaceOf(int speed_index) {
   const int speed = kPlaySpeeds[index];
   const int interval = std::max(kShortestTick, 1000 / speed);
   return {interval, std::max(1, speed * interval / 1000)};
+}
+
+Player::Player(const PlayRow& row, platform::TTrackBar& slider, std::function<void(Ended)> stopped)
+    : play_(*row.play),
+      speed_(*row.speed),
+      timer_(*row.timer),
+      slider_(slider),
+      stopped_(std::move(stopped)) {
+  play_.OnClick = [this] { PlayClick(); };
+  timer_.OnTimer = [this] { Tick(); };
+  speed_.OnChange = [this] { SpeedChange(); };
+  SpeedChange();
+}
+
+void Player::Stop() {
+  timer_.SetEnabled(false);
+  play_.SetCaption("&Abspielen");
+}
+
+void Player::PlayClick() {
+  if (Playing()) {
+    Stop();
+    stopped_(Ended::kByUser);
+    return;
+  }
+  if (slider_.Max() == 0) return;
+  play_.SetCaption("&Anhalten");
+  timer_.SetEnabled(true);
+  // From the last step, playing starts again at the first.
+  if (slider_.Position() >= slider_.Max()) slider_.SetPosition(0);
+}
+
+void Player::Tick() {
+  const int next = std::min(slider_.Position() + steps_per_tick_, slider_.Max());
+  slider_.SetPosition(next);
+  if (next < slider_.Max()) return;
+  Stop();
+  stopped_(Ended::kAtEnd);
+}
+
+void Player::SpeedChange() {
+  const PlayPace pace = PaceOf(speed_.ItemIndex());
+  steps_per_tick_ = pace.steps_per_tick;
+  timer_.SetInterval(pace.interval_ms);
 }
 
 }  // namespace ui

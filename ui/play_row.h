@@ -3,18 +3,20 @@
 
 // The row under the slider of a window that plays its steps ("Schritte",
 // "Decodieren"): "Abspielen", "Tempo" with its speeds and "Schließen", and
-// the clock that plays. One place, so that both windows play alike; each
-// window binds the controls to its own handlers.
+// the clock that plays, and the Player that plays a window's slider with
+// them. One place, so that both windows play alike.
 #pragma once
 
 #include <QHBoxLayout>
 #include <array>
+#include <functional>
 
 #include "platform/controls/bit_btn.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/form.h"
 #include "platform/controls/static_text.h"
 #include "platform/controls/timer.h"
+#include "platform/controls/track_bar.h"
 
 namespace ui {
 
@@ -41,5 +43,39 @@ struct PlayPace {
   int steps_per_tick;
 };
 PlayPace PaceOf(int speed_index);
+
+// Plays `slider` with the row's controls: "Abspielen" starts playing (from
+// the last step again at the first) and, as "Anhalten", stops it; each tick
+// of the clock moves the slider on at the pace of "Tempo" until it reaches
+// its end. The slider's own change handler shows each step; the window
+// learns when playing ends by the user or at the last step. It binds the
+// row's controls to itself, so it stays in one place for as long as they
+// live.
+class Player {
+ public:
+  enum class Ended { kByUser, kAtEnd };
+
+  Player(const PlayRow& row, platform::TTrackBar& slider, std::function<void(Ended)> stopped);
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  bool Playing() const { return timer_.Enabled(); }
+  // Stops playing without telling the window, as when it closes or its
+  // steps change.
+  void Stop();
+
+  // Handlers of the row.
+  void PlayClick();
+  void Tick();
+  void SpeedChange();
+
+ private:
+  platform::TBitBtn& play_;
+  platform::TComboBox& speed_;
+  platform::TTimer& timer_;
+  platform::TTrackBar& slider_;
+  std::function<void(Ended)> stopped_;
+  int steps_per_tick_ = 1;
+};
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -108,7 +107,7 @@ TStepsForm::TStepsForm(const Workflow& workflow, const look::MainWindowPlace& ma
 }
 
 void TStepsForm::hideEvent(QHideEvent* event) {
-  StopPlaying();
+  player_->Stop();
   TForm::hideEvent(event);
 }
 
@@ -150,10 +149,8 @@ QHBoxLayout* TStepsForm::CreateControlRow() {
   SpeedBox = row.speed;
   CloseButton = row.close;
   PlayTimer = row.timer;
-  PlayButton->OnClick = [this] { PlayButtonClick(); };
-  PlayTimer->OnTimer = [this] { PlayTimerTimer(); };
-  SpeedBox->OnChange = [this] { SpeedBoxChange(); };
-  SpeedBoxChange();
+  player_ =
+      std::make_unique<Player>(row, *TrackBar1, [this](Player::Ended how) { PlayEnded(how); });
   return row.layout;
 }
 
@@ -162,7 +159,7 @@ void TStepsForm::Refresh() {
 }
 
 void TStepsForm::ShowRecords() {
-  StopPlaying();
+  player_->Stop();
   const bool new_clean = std::exchange(new_clean_, false);
   const bool new_encode = std::exchange(new_encode_, false);
   const coding::CleanStepRecord* clean = steps_.Clean ? &*steps_.Clean : nullptr;
@@ -213,11 +210,11 @@ void TStepsForm::TrackBar1Change() {
   const std::string spoken = ShowStep();
   // While playing, a screen reader would hear of every step; it hears
   // where playing ends instead.
-  if (!PlayTimer->Enabled()) TrackBar1->Announce(spoken);
+  if (!player_->Playing()) TrackBar1->Announce(spoken);
 }
 
 void TStepsForm::PagesChange() {
-  StopPlaying();
+  player_->Stop();
   // A status that changed while its page was hidden may now need another
   // line: the page lays itself out anew before it shows.
   if (QLayout* layout = Pages->currentWidget()->layout()) {
@@ -289,36 +286,12 @@ std::string TStepsForm::ShowEncodeStep(std::uint32_t number) {
   return texts.Spoken;
 }
 
-void TStepsForm::PlayButtonClick() {
-  if (PlayTimer->Enabled()) {
-    StopPlaying();
+void TStepsForm::PlayEnded(Player::Ended how) {
+  if (how == Player::Ended::kAtEnd) {
+    TrackBar1->Announce(PlayEndText(static_cast<std::uint32_t>(TrackBar1->Max())));
+  } else {
     TrackBar1->Announce(ShowStep());
-    return;
   }
-  if (TrackBar1->Max() == 0) return;
-  PlayButton->SetCaption("&Anhalten");
-  PlayTimer->SetEnabled(true);
-  // From the last step, playing starts again at the first.
-  if (TrackBar1->Position() >= TrackBar1->Max()) TrackBar1->SetPosition(0);
-}
-
-void TStepsForm::PlayTimerTimer() {
-  const int next = std::min(TrackBar1->Position() + steps_per_tick_, TrackBar1->Max());
-  TrackBar1->SetPosition(next);
-  if (next < TrackBar1->Max()) return;
-  StopPlaying();
-  TrackBar1->Announce(PlayEndText(static_cast<std::uint32_t>(TrackBar1->Max())));
-}
-
-void TStepsForm::SpeedBoxChange() {
-  const PlayPace pace = PaceOf(SpeedBox->ItemIndex());
-  steps_per_tick_ = pace.steps_per_tick;
-  PlayTimer->SetInterval(pace.interval_ms);
-}
-
-void TStepsForm::StopPlaying() {
-  PlayTimer->SetEnabled(false);
-  PlayButton->SetCaption("&Abspielen");
 }
 
 }  // namespace ui

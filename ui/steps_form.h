@@ -65,9 +65,7 @@ class TStepsForm : public platform::TForm {
   // Handlers.
   void TrackBar1Change();
   void PagesChange();
-  void PlayButtonClick();
-  void PlayTimerTimer();
-  void SpeedBoxChange();
+  void PlayEnded(Player::Ended how);
 
   // Controls, owned by their Qt parents.
   platform::TPageControl* Pages;
@@ -107,7 +105,6 @@ class TStepsForm : public platform::TForm {
   std::string ShowStep();
   std::string ShowCleanStep(std::uint32_t number);
   std::string ShowEncodeStep(std::uint32_t number);
-  void StopPlaying();
 
   const StepRecords& steps_;
   // Records made since they were last shown.
@@ -115,7 +112,7 @@ class TStepsForm : public platform::TForm {
   bool new_encode_ = false;
   std::array<int, 3> positions_{};  // each page's step
   bool placing_ = false;            // the program moves the slider
-  int steps_per_tick_ = 1;
+  std::unique_ptr<Player> player_;  // plays the slider with the row's controls
 };
 
 }  // namespace ui

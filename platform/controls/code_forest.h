@@ -8,10 +8,8 @@
 #pragma once
 
 #include <QSize>
-#include <QWidget>
-#include <string_view>
 
-#include "platform/controls/control.h"
+#include "platform/controls/code_picture.h"
 #include "platform/pictures/forest_picture.h"
 
 class QPainter;
@@ -19,28 +17,20 @@ class QRect;
 
 namespace platform {
 
-class TCodeForest : public TControl<QWidget> {
+class TCodeForest : public TCodePicture {
  public:
   explicit TCodeForest(QWidget* parent);
 
   void SetForest(ForestPicture forest);
   const ForestPicture& Forest() const { return forest_; }
-  void SetColors(const CodeTreeColors& colors);
-  void SetAccessibleDescription(std::string_view description);
   // Paints the forest into `area`, as the control shows it, for a copy.
-  void Paint(QPainter& painter, const QRect& area) const;
+  void Paint(QPainter& painter, const QRect& area) const override;
 
   QSize minimumSizeHint() const override { return {200, 150}; }
   QSize sizeHint() const override { return {600, 400}; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-
  private:
   ForestPicture forest_;
-  CodeTreeColors colors_;
 };
 
 }  // namespace platform

@@ -6,22 +6,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <utility>
 
 #include "platform/pictures/code_tree_layout.h"
-#include "platform/text/win1252.h"
 
 namespace platform {
 
 TCodeTree::TCodeTree(QWidget* parent)
-    : TControl(parent), least_letters_(tree_layout::kReadableFont) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    : TCodePicture(parent), least_letters_(tree_layout::kReadableFont) {
+  QSizePolicy policy = sizePolicy();
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TCodeTree::SetTree(CodeTreePicture picture) {
@@ -30,18 +25,9 @@ void TCodeTree::SetTree(CodeTreePicture picture) {
   update();
 }
 
-void TCodeTree::SetColors(const CodeTreeColors& colors) {
-  colors_ = colors;
-  update();
-}
-
-void TCodeTree::SetAccessibleDescription(std::string_view description) {
-  setAccessibleDescription(ToQString(description));
-}
-
 void TCodeTree::Paint(QPainter& painter, const QRect& area) const {
   PaintCodeTree(painter, area, font(), palette().color(QPalette::Text),
-                palette().color(QPalette::Base), colors_, picture_);
+                palette().color(QPalette::Base), Colors(), picture_);
 }
 
 void TCodeTree::SetLeastLetters(int pixels) {
@@ -60,34 +46,12 @@ int TCodeTree::heightForWidth(int width) const {
   return MinimumCodeTreeSize(picture_, font(), width, least_letters_).height();
 }
 
-void TCodeTree::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  Paint(painter, rect());
-  if (hasFocus()) {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(1, 1, -1, -1);
-    frame.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
-  }
-}
-
-void TCodeTree::focusInEvent(QFocusEvent* event) {
-  TControl::focusInEvent(event);
-  update();
-}
-
-void TCodeTree::focusOutEvent(QFocusEvent* event) {
-  TControl::focusOutEvent(event);
-  update();
-}
-
 void TCodeTree::mouseDoubleClickEvent(QMouseEvent* event) {
   if (OnActivate && event->button() == Qt::LeftButton) {
     OnActivate();
     return;
   }
-  TControl::mouseDoubleClickEvent(event);
+  TCodePicture::mouseDoubleClickEvent(event);
 }
 
 void TCodeTree::keyPressEvent(QKeyEvent* event) {
@@ -95,7 +59,7 @@ void TCodeTree::keyPressEvent(QKeyEvent* event) {
     OnActivate();
     return;
   }
-  TControl::keyPressEvent(event);
+  TCodePicture::keyPressEvent(event);
 }
 
 }  // namespace platform

@@ -12,11 +12,9 @@
 #pragma once
 
 #include <QSize>
-#include <QWidget>
 #include <functional>
-#include <string_view>
 
-#include "platform/controls/control.h"
+#include "platform/controls/code_picture.h"
 #include "platform/pictures/code_tree_picture.h"
 
 class QPainter;
@@ -24,19 +22,17 @@ class QRect;
 
 namespace platform {
 
-class TCodeTree : public TControl<QWidget> {
+class TCodeTree : public TCodePicture {
  public:
   explicit TCodeTree(QWidget* parent);
 
   void SetTree(CodeTreePicture picture);
-  void SetColors(const CodeTreeColors& colors);
-  void SetAccessibleDescription(std::string_view description);
   // The letters below which the tree no longer shrinks but scrolls in the
   // box around it; 10 pixels unless set.
   void SetLeastLetters(int pixels);
   int LeastLetters() const { return least_letters_; }
   // Paints the tree into `area`, as the control shows it, for a copy.
-  void Paint(QPainter& painter, const QRect& area) const;
+  void Paint(QPainter& painter, const QRect& area) const override;
 
   QSize minimumSizeHint() const override;
   QSize sizeHint() const override;
@@ -44,9 +40,6 @@ class TCodeTree : public TControl<QWidget> {
   int heightForWidth(int width) const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -55,7 +48,6 @@ class TCodeTree : public TControl<QWidget> {
 
  private:
   CodeTreePicture picture_;
-  CodeTreeColors colors_;
   int least_letters_;
 };
 
