@@ -453,6 +453,13 @@ bool TMemo::DeclinesPaste(QStringView pasted, std::size_t replaced) {
 }
 
 void TMemo::OnContentsChange(int position, int added) {
+  // Held lines are short paragraphs within the budget, which keep nothing,
+  // but for the first, which may hold several lines; looking at every one
+  // would give each of thousands a layout of its own.
+  if (syncing_ && !lines_.empty()) {
+    paragraphs_.Update(0, 0);
+    return;
+  }
   paragraphs_.Update(position, added);
   // Sync has chosen the wrap mode for the program's text already.
   if (syncing_) return;

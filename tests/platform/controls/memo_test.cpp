@@ -416,6 +416,8 @@ TEST_F(MemoTest, CaretAndSelectionSurviveAResize) {
 class HeldLinesTest : public ::testing::Test {
  protected:
   HeldLinesTest() {
+    // A caret that does not blink, so that both pictures show it alike.
+    QApplication::setCursorFlashTime(0);
     for (TMemo* memo : {&held_, &whole_}) {
       memo->SetFont(TFont{std::string(kCourierNew), 16, true, false, QColor(Qt::white)});
       memo->SetColor(QColor(0, 128, 0));
@@ -424,6 +426,7 @@ class HeldLinesTest : public ::testing::Test {
     }
     whole_.AllowHeldLines(false);
   }
+  ~HeldLinesTest() override { QApplication::setCursorFlashTime(flash_time_); }
 
   void ShowBoth(const std::string& text) {
     held_.SetText(text);
@@ -464,6 +467,7 @@ class HeldLinesTest : public ::testing::Test {
     EXPECT_TRUE(Picture(held_) == Picture(whole_));
   }
 
+  const int flash_time_ = QApplication::cursorFlashTime();
   TMemo held_{nullptr};
   TMemo whole_{nullptr};
 };
@@ -640,6 +644,10 @@ TEST_F(HeldLinesTest, InputWorksOnTheTextAsItStands) {
     QImage pictures[2];
     for (TMemo* memo : {&held_, &whole_}) {
       ASSERT_TRUE(test_support::ShowActive(*memo));
+      // Under Wine a window made active again may not get its focus back
+      // by itself.
+      memo->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([memo] { return memo->hasFocus(); }));
       c.input(*memo);
       pictures[memo == &whole_] = Picture(*memo);
     }
