@@ -169,9 +169,10 @@ void TMemo::Sync() {
   // not taken again.
   const bool word_wrap = WordWrapAffordable(LargestWordWrapCost(text));
   const QTextOption::WrapMode mode = WrapMode(word_wrap);
-  // Line by line only while no accessibility client reads the memo: Qt's
-  // accessible text is the document's.
-  const std::size_t columns = lines_allowed_ && !QAccessible::isActive() &&
+  // Line by line only while no accessibility client reads the memo (Qt's
+  // accessible text is the document's), and not into the memo the user
+  // works in: the next key would take the text whole at once.
+  const std::size_t columns = lines_allowed_ && !QAccessible::isActive() && !hasFocus() &&
                                       text.size() >= kShortestLinedText &&
                                       BreaksPlainly(text, word_wrap)
                                   ? LineColumns()

@@ -17,9 +17,9 @@
 // is the same as of the whole paragraph. The memo takes the text as one
 // paragraph again before anything could work on the document's paragraphs
 // or places: the focus, a key, a click, a scroll, a drag or drop, a paste,
-// the context menu, the input method, a change of width or font. A text the
-// program writes while the memo has the focus is held line by line as well,
-// until the next key. While an accessibility client
+// the context menu, the input method, a change of width or font; a text the
+// program writes while the memo has the focus is not held line by line at
+// all. While an accessibility client
 // (a screen reader, Windows' UI Automation) is active, and as soon as one
 // appears, the memo holds the text whole: Qt's accessible text is the
 // document's.

@@ -576,7 +576,8 @@ TEST(MemoLinesAgainstQtTest, EveryPlainTextBreaksAsQtBreaksIt) {
   EXPECT_GT(compared, 40000);
 }
 
-// Text with other breaks, short text and text with line breaks stays whole.
+// Text with other breaks, short text, text with line breaks and text for
+// the memo with the focus stays whole.
 TEST_F(HeldLinesTest, OnlyLongTextWithPlainBreaksIsHeldLineByLine) {
   const std::string kWhole[] = {
       Cycle("010001 ", kShortestLinedText - 1),
@@ -594,6 +595,12 @@ TEST_F(HeldLinesTest, OnlyLongTextWithPlainBreaksIsHeldLineByLine) {
     EXPECT_FALSE(held_.HoldsLines()) << text.substr(0, 20);
     ExpectSamePicture(text.substr(0, 20).c_str());
   }
+  // Nor into the memo the user works in: the next key would take it whole.
+  ASSERT_TRUE(test_support::ShowActive(held_));
+  held_.setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return held_.hasFocus(); }));
+  ShowBoth(Cycle("010001 ", 30000));
+  EXPECT_FALSE(held_.HoldsLines());
 }
 
 // Whatever reaches the memo from the user works on the text as it stands:
