@@ -238,6 +238,62 @@ BENCHMARK(BM_EvaluationOpen)
     ->Iterations(20)
     ->Repetitions(3);
 
+// The first opening of "Auswertung" (0) or "Schritte" (1) after the
+// longest input of six-bit symbols was cleaned and coded through the main
+// window, against showing an empty window of the same size: the menu
+// entry's click to the painted window, and in the same iteration, in
+// alternating order, the empty window shown and painted. The iteration
+// time is the second window's; the counters give the empty window's mean
+// and the median and range of the difference of the two per iteration.
+void BM_SecondWindowAgainstEmpty(benchmark::State& bench) {
+  const bool steps = bench.range(0) != 0;
+  bench.SetLabel(steps ? "Schritte" : "Auswertung");
+  const std::string input = Repeat("MOBWFKZPVJYX.,Q:-#", coding::kMaxTextLength);
+  std::vector<double> differences;
+  double empty_total = 0;
+  for (auto _ : bench) {
+    auto window = std::make_unique<Window>();
+    window->form.Memo1->SetText(input);
+    window->form.BitBtn4->Click();
+    window->form.BitBtn2->Click();
+    Settle();
+    platform::TMenuItem& entry = steps ? *window->form.Schritte3 : *window->form.Auswertung1;
+    QWidget empty;
+    double second_ms = 0;
+    double empty_ms = 0;
+    auto time_second = [&] {
+      second_ms = Milliseconds([&] {
+        entry.Click();
+        Settle();
+      });
+    };
+    auto time_empty = [&] {
+      // The size of the window it stands for, from the same place.
+      empty.setGeometry(705, 48, 640, steps ? 649 : 680);
+      empty_ms = Milliseconds([&] {
+        empty.show();
+        Settle();
+      });
+    };
+    InAlternatingOrder(differences.size(), time_second, time_empty);
+    bench.SetIterationTime(second_ms / 1000.0);
+    differences.push_back(second_ms - empty_ms);
+    empty_total += empty_ms;
+    window.reset();
+    Settle();
+  }
+  std::sort(differences.begin(), differences.end());
+  bench.counters["empty_ms"] = empty_total / static_cast<double>(differences.size());
+  bench.counters["difference_ms_median"] = differences[differences.size() / 2];
+  bench.counters["difference_ms_min"] = differences.front();
+  bench.counters["difference_ms_max"] = differences.back();
+}
+BENCHMARK(BM_SecondWindowAgainstEmpty)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+
 // How long the program is busy when it refuses an input, from the click on
 // "Eingabetext bereigen" until the "Achtung" box runs and is answered at its
 // first pass (the end of the command included): the time in which a close
