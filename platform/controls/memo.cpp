@@ -145,8 +145,7 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 }
 
 void TMemo::SelectText(std::size_t start, std::size_t length) {
-  SyncIfScheduled();
-  JoinLines();
+  SyncWhole();
   // The document holds one character for each CR LF.
   const std::string& text = text_.Text();
   auto position = [&](std::size_t offset) {
@@ -252,6 +251,11 @@ std::size_t TMemo::TextOffset(int position) const {
   return line.Start + std::min(within, line.Length);
 }
 
+void TMemo::SyncWhole() {
+  SyncIfScheduled();
+  JoinLines();
+}
+
 void TMemo::JoinLines() {
   if (lines_.empty()) return;
   // Held lines are seen from the top, with the caret at the start: a write
@@ -285,17 +289,13 @@ bool TMemo::event(QEvent* e) {
         e->ignore();
         return true;
       }
-      SyncIfScheduled();
-      JoinLines();
+      SyncWhole();
       break;
     case QEvent::ShortcutOverride: SyncIfScheduled(); break;
     // Whole before the user starts working in it, so that the first key
     // costs what every other does.
     case QEvent::FocusIn: JoinLines(); break;
-    case QEvent::InputMethod:
-      SyncIfScheduled();
-      JoinLines();
-      break;
+    case QEvent::InputMethod: SyncWhole(); break;
     default: break;
   }
   return TControl::event(e);
@@ -322,13 +322,9 @@ bool TMemo::viewportEvent(QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-      SyncIfScheduled();
-      JoinLines();
-      break;
+    case QEvent::DragEnter: SyncWhole(); break;
     case QEvent::Drop: {
-      SyncIfScheduled();
-      JoinLines();
+      SyncWhole();
       auto* drop = static_cast<QDropEvent*>(e);
       const QMimeData* dropped = drop->mimeData();
       if (dropped == nullptr || !dropped->hasText()) break;
@@ -357,8 +353,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     TControl::insertFromMimeData(source);
     return;
   }
-  SyncIfScheduled();
-  JoinLines();
+  SyncWhole();
   const QString text = source->text();
   if (text.isNull()) {
     TControl::insertFromMimeData(source);
@@ -378,13 +373,11 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {
-  SyncIfScheduled();
-  JoinLines();
+  SyncWhole();
   if (menu_items_.empty()) {
     TControl::contextMenuEvent(event);
     return;
   }
-  SyncIfScheduled();
   bool opens = false;
   RunHandler([this, &opens] {
     if (OnContextPopup) OnContextPopup();

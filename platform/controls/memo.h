@@ -122,6 +122,9 @@ class TMemo : public TControl<QPlainTextEdit>, public Deferred {
   // line, but for the lines down to the top of the view (see memo.cpp); none
   // when that is all of them.
   std::vector<ViewLine> HeldParagraphs(const std::vector<ViewLine>& lines) const;
+  // Before user input: the program's pending write in the widget, and the
+  // text whole.
+  void SyncWhole();
   // The offset in Text() of a place in the document held line by line.
   std::size_t TextOffset(int position) const;
   void FollowWrapRule();
